@@ -1,0 +1,202 @@
+#include "platform/text/Utf8.h"
+
+#include <array>
+
+namespace platform::text {
+
+namespace {
+
+constexpr char32_t replacement = 0xFFFD;
+
+// Windows-1252 bytes 0x80..0x9F; the five unassigned ones map to the C1 control of the same value.
+constexpr std::array<char32_t, 32> cp1252_high = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// Length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
+std::size_t valid_sequence_length(std::string_view s, std::size_t pos)
+{
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char b0 = byte(pos);
+    if (b0 < 0x80)
+        return 1;
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        if (b0 == 0xE0)
+            low = 0xA0;
+        if (b0 == 0xED)
+            high = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        if (b0 == 0xF0)
+            low = 0x90;
+        if (b0 == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (pos + length > s.size())
+        return 0;
+    unsigned char b1 = byte(pos + 1);
+    if (b1 < low || b1 > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        unsigned char b = byte(pos + i);
+        if (b < 0x80 || b > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+char32_t decode_at(std::string_view s, std::size_t& pos)
+{
+    std::size_t length = valid_sequence_length(s, pos);
+    auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
+    char32_t c;
+    switch (length) {
+    case 1: c = byte(pos); break;
+    case 2: c = ((byte(pos) & 0x1F) << 6) | (byte(pos + 1) & 0x3F); break;
+    case 3: c = ((byte(pos) & 0x0F) << 12) | ((byte(pos + 1) & 0x3F) << 6) | (byte(pos + 2) & 0x3F); break;
+    case 4:
+        c = ((byte(pos) & 0x07) << 18) | ((byte(pos + 1) & 0x3F) << 12) | ((byte(pos + 2) & 0x3F) << 6)
+            | (byte(pos + 3) & 0x3F);
+        break;
+    default: pos += 1; return replacement;
+    }
+    pos += length;
+    return c;
+}
+
+void append_utf8(std::string& out, char32_t c)
+{
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = replacement;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::size_t char_count(std::string_view s)
+{
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < s.size(); ++count)
+        decode_at(s, pos);
+    return count;
+}
+
+std::size_t byte_offset(std::string_view s, std::size_t char_index)
+{
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < char_index && pos < s.size(); ++i)
+        decode_at(s, pos);
+    return pos;
+}
+
+std::size_t char_index(std::string_view s, std::size_t byte_offset)
+{
+    return char_count(s.substr(0, byte_offset));
+}
+
+std::string_view char_substr(std::string_view s, std::size_t start, std::size_t length)
+{
+    std::size_t begin = byte_offset(s, start);
+    std::string_view rest = s.substr(begin);
+    if (length == std::string_view::npos)
+        return rest;
+    return rest.substr(0, byte_offset(rest, length));
+}
+
+bool is_valid_utf8(std::string_view s)
+{
+    for (std::size_t pos = 0; pos < s.size();) {
+        std::size_t length = valid_sequence_length(s, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+std::string from_file_bytes(std::string_view bytes)
+{
+    if (is_valid_utf8(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        std::size_t length = valid_sequence_length(bytes, pos);
+        if (length > 0) {
+            out.append(bytes.substr(pos, length));
+            pos += length;
+            continue;
+        }
+        unsigned char b = static_cast<unsigned char>(bytes[pos++]);
+        append_utf8(out, b >= 0x80 && b <= 0x9F ? cp1252_high[b - 0x80] : char32_t(b));
+    }
+    return out;
+}
+
+char32_t fold_case(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 32;
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
+        bool odd_is_lower = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (odd_is_lower)
+            return (c % 2 == 1) ? c + 1 : c;
+        return (c % 2 == 0) ? c + 1 : c;
+    }
+    if (c == 0x178)
+        return 0xFF;
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
+        return c + 32;
+    if (c >= 0x410 && c <= 0x42F)
+        return c + 32;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 80;
+    return c;
+}
+
+std::string fold_case(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t pos = 0; pos < s.size();)
+        append_utf8(out, fold_case(decode_at(s, pos)));
+    return out;
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (fold_case(decode_at(a, i)) != fold_case(decode_at(b, j)))
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+}  // namespace platform::text
