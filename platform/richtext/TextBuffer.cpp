@@ -1,0 +1,320 @@
+#include "platform/richtext/TextBuffer.h"
+
+#include "platform/text/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cctype>
+#include <cstring>
+
+namespace platform::richtext {
+
+namespace {
+
+constexpr std::size_t initial_gap = 4096;
+
+bool is_continuation(unsigned char b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// Characters in size bytes of UTF-8: every byte but the continuation bytes
+// (10xxxxxx, as signed bytes -128..-65), counted sixteen bytes at a time.
+std::size_t count_chars(const char* data, std::size_t size)
+{
+    typedef signed char Bytes __attribute__((vector_size(16)));
+    const Bytes lowest_lead = {-64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64};
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (size - i >= 16) {
+        // Each lane adds at most 1 a step: 127 steps cannot overflow it.
+        Bytes sums = {};
+        for (int step = 0; step < 127 && size - i >= 16; ++step, i += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, data + i, 16);
+            sums -= (bytes >= lowest_lead);  // a true lane is -1
+        }
+        for (int lane = 0; lane < 16; ++lane)
+            count += static_cast<unsigned char>(sums[lane]);
+    }
+    for (; i < size; ++i)
+        count += !is_continuation(static_cast<unsigned char>(data[i]));
+    return count;
+}
+
+// The first of two bytes from data on (both the same for a byte without letter case).
+const char* find_either(const char* data, const char* end, char a, char b)
+{
+    if (a == b)
+        return static_cast<const char*>(std::memchr(data, a, static_cast<std::size_t>(end - data)));
+    constexpr std::ptrdiff_t window = 4096;
+    while (data < end) {
+        std::size_t size = static_cast<std::size_t>(std::min(window, end - data));
+        const char* first = static_cast<const char*>(std::memchr(data, a, size));
+        const char* second = static_cast<const char*>(std::memchr(data, b, first ? static_cast<std::size_t>(first - data) : size));
+        if (second)
+            return second;
+        if (first)
+            return first;
+        data += size;
+    }
+    return nullptr;
+}
+
+// ASCII characters that some character beyond ASCII folds to. A needle made of
+// other ASCII characters only can be compared byte by byte.
+const std::array<bool, 128>& ascii_fold_targets()
+{
+    static const std::array<bool, 128> targets = [] {
+        std::array<bool, 128> result{};
+        for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+            char32_t folded = text::fold_case(c);
+            if (folded < 0x80)
+                result[folded] = true;
+        }
+        return result;
+    }();
+    return targets;
+}
+
+}  // namespace
+
+TextBuffer::TextBuffer(std::string_view text)
+{
+    assign(text);
+}
+
+void TextBuffer::assign(std::string_view text)
+{
+    m_buffer.assign(initial_gap, '\0');
+    m_buffer.append(text);
+    m_gap_begin = 0;
+    m_gap_end = initial_gap;
+    m_gap_chars = 0;
+    m_chars = count_chars(text.data(), text.size());
+    remember(0, 0);
+}
+
+std::string TextBuffer::text() const
+{
+    std::string out;
+    out.reserve(byte_size());
+    out.append(m_buffer, 0, m_gap_begin);
+    out.append(m_buffer, m_gap_end);
+    return out;
+}
+
+unsigned char TextBuffer::byte_at(std::size_t logical) const
+{
+    return static_cast<unsigned char>(m_buffer[logical < m_gap_begin ? logical : logical + gap_size()]);
+}
+
+std::size_t TextBuffer::walk_forward(std::size_t logical, std::size_t chars) const
+{
+    std::size_t size = byte_size();
+    while (chars > 0 && logical < size) {
+        ++logical;
+        while (logical < size && is_continuation(byte_at(logical)))
+            ++logical;
+        --chars;
+    }
+    return logical;
+}
+
+std::size_t TextBuffer::walk_backward(std::size_t logical, std::size_t chars) const
+{
+    while (chars > 0 && logical > 0) {
+        --logical;
+        while (logical > 0 && is_continuation(byte_at(logical)))
+            --logical;
+        --chars;
+    }
+    return logical;
+}
+
+void TextBuffer::remember(std::size_t char_index, std::size_t logical) const
+{
+    m_mark_chars = char_index;
+    m_mark_bytes = logical;
+}
+
+std::size_t TextBuffer::locate(std::size_t char_index) const
+{
+    char_index = std::min(char_index, m_chars);
+    // Loops ask again and again for the caret or the last hit.
+    if (char_index == m_mark_chars)
+        return m_mark_bytes;
+    if (char_index == m_gap_chars)
+        return m_gap_begin;
+    if (char_index == m_chars)
+        return byte_size();
+    struct Anchor {
+        std::size_t chars;
+        std::size_t bytes;
+    };
+    const Anchor anchors[] = {{0, 0}, {m_gap_chars, m_gap_begin}, {m_mark_chars, m_mark_bytes}, {m_chars, byte_size()}};
+    const Anchor* best = &anchors[0];
+    auto distance = [&](const Anchor& a) { return a.chars > char_index ? a.chars - char_index : char_index - a.chars; };
+    for (const Anchor& anchor : anchors) {
+        if (distance(anchor) < distance(*best))
+            best = &anchor;
+    }
+    std::size_t logical = best->chars <= char_index ? walk_forward(best->bytes, char_index - best->chars)
+                                                    : walk_backward(best->bytes, best->chars - char_index);
+    remember(char_index, logical);
+    return logical;
+}
+
+void TextBuffer::move_gap(std::size_t logical, std::size_t char_index)
+{
+    char* data = m_buffer.data();
+    if (logical < m_gap_begin) {
+        std::size_t count = m_gap_begin - logical;
+        std::memmove(data + m_gap_end - count, data + logical, count);
+        m_gap_begin -= count;
+        m_gap_end -= count;
+    } else if (logical > m_gap_begin) {
+        std::size_t count = logical - m_gap_begin;
+        std::memmove(data + m_gap_begin, data + m_gap_end, count);
+        m_gap_begin += count;
+        m_gap_end += count;
+    }
+    m_gap_chars = char_index;
+}
+
+void TextBuffer::reserve_gap(std::size_t bytes)
+{
+    if (gap_size() >= bytes)
+        return;
+    std::size_t new_gap = bytes + std::max(initial_gap, byte_size() / 4);
+    std::string grown;
+    grown.reserve(byte_size() + new_gap);
+    grown.append(m_buffer, 0, m_gap_begin);
+    grown.append(new_gap, '\0');
+    grown.append(m_buffer, m_gap_end);
+    m_buffer = std::move(grown);
+    m_gap_end = m_gap_begin + new_gap;
+}
+
+std::string TextBuffer::substr(std::size_t start, std::size_t count) const
+{
+    std::size_t begin = locate(start);
+    std::size_t end = walk_forward(begin, count);
+    std::string out;
+    out.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i)
+        out += static_cast<char>(byte_at(i));
+    return out;
+}
+
+std::size_t TextBuffer::replace(std::size_t start, std::size_t count, std::string_view text)
+{
+    start = std::min(start, m_chars);
+    count = std::min(count, m_chars - start);
+    const std::size_t begin = locate(start);
+    const std::size_t end = walk_forward(begin, count);
+    const std::size_t added = count_chars(text.data(), text.size());
+
+    if (end - begin == text.size() && (end <= m_gap_begin || begin >= m_gap_begin)) {
+        // As many bytes as before, all on one side of the gap: overwrite in place.
+        std::size_t at = begin < m_gap_begin ? begin : begin + gap_size();
+        std::memcpy(m_buffer.data() + at, text.data(), text.size());
+        if (begin < m_gap_begin)
+            m_gap_chars = m_gap_chars + added - count;
+    } else {
+        move_gap(begin, start);
+        m_gap_end += end - begin;
+        reserve_gap(text.size());
+        std::memcpy(m_buffer.data() + m_gap_begin, text.data(), text.size());
+        m_gap_begin += text.size();
+        m_gap_chars = start + added;
+    }
+    m_chars = m_chars + added - count;
+    remember(start + added, begin + text.size());
+    return added;
+}
+
+const TextBuffer::Needle& TextBuffer::prepare(std::string_view needle)
+{
+    if (needle == m_needle.text && !m_needle.folded.empty())
+        return m_needle;
+    m_needle = Needle();
+    m_needle.text = needle;
+    bool bytes_only = true;
+    for (std::size_t pos = 0; pos < needle.size();) {
+        char32_t c = text::fold_case(text::decode_at(needle, pos));
+        m_needle.folded.push_back(c);
+        bytes_only = bytes_only && c < 0x80 && !ascii_fold_targets()[c];
+    }
+    if (bytes_only) {
+        for (char32_t c : m_needle.folded) {
+            m_needle.lower += static_cast<char>(c);
+            m_needle.upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        }
+        // Look for a byte without letter case, which is rarer in text than letters.
+        auto rare = std::find_if(m_needle.folded.begin(), m_needle.folded.end(),
+                                 [](char32_t c) { return !std::isalnum(static_cast<int>(c)) && c != ' '; });
+        m_needle.anchor = rare == m_needle.folded.end() ? 0 : static_cast<std::size_t>(rare - m_needle.folded.begin());
+    }
+    return m_needle;
+}
+
+std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view needle_text, std::size_t start, std::size_t end)
+{
+    const Needle& needle = prepare(needle_text);
+    const std::size_t length = needle.folded.size();
+    end = std::min(end, m_chars);
+    if (length == 0 || start > end || end - start < length)
+        return std::nullopt;
+
+    // The text from start to end must lie in one piece: behind the gap, or the
+    // gap moves to start.
+    std::size_t begin = locate(start);
+    if (begin < m_gap_begin) {
+        move_gap(begin, start);
+        begin = m_gap_begin;
+    }
+    const std::size_t stop = locate(end);
+    const std::string_view rest(m_buffer.data() + begin + gap_size(), stop - begin);
+
+    auto found = [&](std::size_t at) {
+        std::size_t chars = start + count_chars(rest.data(), at);
+        remember(chars, begin + at);
+        return Match{chars, length};
+    };
+
+    if (!needle.lower.empty()) {
+        // Only ASCII that nothing else folds to: compare single bytes.
+        const std::size_t anchor = needle.anchor;
+        const char* const data = rest.data();
+        for (std::size_t from = anchor; from < rest.size();) {
+            const char* hit = find_either(data + from, data + rest.size(), needle.lower[anchor], needle.upper[anchor]);
+            if (!hit)
+                break;
+            std::size_t at = static_cast<std::size_t>(hit - data) - anchor;
+            from = at + anchor + 1;
+            if (at + length > rest.size())
+                break;
+            std::size_t i = 0;
+            while (i < length && (data[at + i] == needle.lower[i] || data[at + i] == needle.upper[i]))
+                ++i;
+            if (i == length)
+                return found(at);
+        }
+        return std::nullopt;
+    }
+
+    for (std::size_t at = 0; at < rest.size();) {
+        std::size_t pos = at;
+        std::size_t i = 0;
+        while (i < length && pos < rest.size() && text::fold_case(text::decode_at(rest, pos)) == needle.folded[i])
+            ++i;
+        if (i == length)
+            return found(at);
+        text::decode_at(rest, at);
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform::richtext

@@ -1,0 +1,140 @@
+#include "platform/files/FileOperations.h"
+
+#include "platform/files/Attributes.h"
+#include "platform/files/FileContent.h"
+#include "FilesFixture.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace platform::files;
+namespace error_number = platform::error_number;
+
+class FileOperationsTest : public FilesFixture {};
+
+TEST_F(FileOperationsTest, DeleteFailures)
+{
+    std::filesystem::create_directory(on_c("folder"));
+    EXPECT_EQ(error_of([] { delete_file("C:\\missing.txt"); }), error_number::file_not_found);
+    EXPECT_EQ(error_of([] { delete_file("C:\\nowhere\\missing.txt"); }), error_number::path_not_found);
+    EXPECT_EQ(error_of([] { delete_file("C:\\folder"); }), error_number::file_not_found);
+    write_file("C:\\unwritable.txt", "x");
+    chmod(on_c("unwritable.txt").c_str(), 0444);
+    EXPECT_EQ(error_of([] { delete_file("C:\\unwritable.txt"); }), error_number::path_file_access);
+}
+
+TEST_F(FileOperationsTest, DeleteForgetsTheFlags)
+{
+    write_file("C:\\a.txt", "x");
+    set_attributes("C:\\a.txt", attribute::read_only);
+    set_attributes("C:\\a.txt", attribute::normal);
+    delete_file("C:\\A.TXT");
+    make_file(on_c("a.txt"));
+    EXPECT_EQ(get_attributes("C:\\a.txt"), attribute::normal);
+}
+
+TEST_F(FileOperationsTest, CopyReplacesAFileOfTheSameName)
+{
+    std::filesystem::create_directory(on_c("media"));
+    write_file("C:\\media\\Tessary.bin", "program");
+    write_file("C:\\Tessary.exe", "an older and longer program");
+    copy_file("C:\\MEDIA\\tessary.bin", "C:\\tessary.EXE");
+    EXPECT_EQ(read_file("C:\\Tessary.exe"), "program");
+    EXPECT_FALSE(std::filesystem::exists(on_c("tessary.EXE")));
+    EXPECT_EQ(read_file("C:\\media\\Tessary.bin"), "program");
+}
+
+TEST_F(FileOperationsTest, CopyTakesTheSourceFlags)
+{
+    write_file("C:\\source.txt", "x");
+    set_attributes("C:\\source.txt", attribute::hidden);
+    copy_file("C:\\source.txt", "C:\\copy.txt");
+    EXPECT_EQ(get_attributes("C:\\copy.txt"), attribute::hidden);
+}
+
+TEST_F(FileOperationsTest, CopyFailures)
+{
+    write_file("C:\\source.txt", "x");
+    write_file("C:\\locked.txt", "kept");
+    set_attributes("C:\\locked.txt", attribute::read_only);
+    std::filesystem::create_directory(on_c("folder"));
+    EXPECT_EQ(error_of([] { copy_file("C:\\missing.txt", "C:\\copy.txt"); }), error_number::file_not_found);
+    EXPECT_EQ(error_of([] { copy_file("C:\\source.txt", "C:\\nowhere\\copy.txt"); }), error_number::path_not_found);
+    EXPECT_EQ(error_of([] { copy_file("C:\\source.txt", "C:\\locked.txt"); }), error_number::path_file_access);
+    EXPECT_EQ(error_of([] { copy_file("C:\\source.txt", "C:\\folder"); }), error_number::path_file_access);
+    EXPECT_EQ(error_of([] { copy_file("C:\\source.txt", "C:\\SOURCE.TXT"); }), error_number::permission_denied);
+    EXPECT_EQ(read_file("C:\\source.txt"), "x");
+    EXPECT_EQ(read_file("C:\\locked.txt"), "kept");
+}
+
+TEST_F(FileOperationsTest, FileLength)
+{
+    write_file("C:\\five.txt", "12345");
+    EXPECT_EQ(file_length("C:\\FIVE.txt"), 5);
+    std::filesystem::create_directory(on_c("folder"));
+    EXPECT_EQ(error_of([] { file_length("C:\\missing.txt"); }), error_number::file_not_found);
+    EXPECT_EQ(error_of([] { file_length("C:\\folder"); }), error_number::file_not_found);
+}
+
+TEST_F(FileOperationsTest, RenameMovesNameAndFlags)
+{
+    write_file("C:\\old.txt", "x");
+    set_attributes("C:\\old.txt", attribute::hidden);
+    rename_file("C:\\OLD.txt", "C:\\new.txt");
+    EXPECT_FALSE(std::filesystem::exists(on_c("old.txt")));
+    EXPECT_EQ(read_file("C:\\new.txt"), "x");
+    EXPECT_EQ(get_attributes("C:\\new.txt"), attribute::hidden);
+
+    rename_file("C:\\new.txt", "C:\\New.TXT");  // letter case only
+    EXPECT_TRUE(std::filesystem::exists(on_c("New.TXT")));
+    EXPECT_FALSE(std::filesystem::exists(on_c("new.txt")));
+    EXPECT_EQ(get_attributes("C:\\new.txt"), attribute::hidden);
+}
+
+TEST_F(FileOperationsTest, RenameOfAFolderCarriesTheFlagsBelowIt)
+{
+    std::filesystem::create_directory(on_c("a"));
+    write_file("C:\\a\\inner.txt", "x");
+    set_attributes("C:\\a\\inner.txt", attribute::system);
+    rename_file("C:\\a", "C:\\b");
+    EXPECT_EQ(get_attributes("C:\\b\\inner.txt"), attribute::system);
+}
+
+TEST_F(FileOperationsTest, RenameFailures)
+{
+    write_file("C:\\one.txt", "1");
+    write_file("C:\\two.txt", "2");
+    EXPECT_EQ(error_of([] { rename_file("C:\\one.txt", "C:\\TWO.txt"); }), error_number::file_already_exists);
+    EXPECT_EQ(error_of([] { rename_file("C:\\missing.txt", "C:\\three.txt"); }), error_number::file_not_found);
+    EXPECT_EQ(error_of([] { rename_file("C:\\one.txt", "C:\\nowhere\\three.txt"); }), error_number::path_not_found);
+    EXPECT_EQ(read_file("C:\\two.txt"), "2");
+}
+
+TEST_F(FileOperationsTest, ReplaceIsTheSafeSave)
+{
+    write_file("C:\\Page.htm", "old");
+    set_attributes("C:\\page.htm", attribute::hidden);
+    chmod(on_c("Page.htm").c_str(), 0640);
+    write_file("C:\\page.htm.tmp", "new");
+    replace_file("C:\\page.htm.tmp", "C:\\page.htm");
+    EXPECT_EQ(read_file("C:\\Page.htm"), "new");
+    EXPECT_FALSE(std::filesystem::exists(on_c("page.htm.tmp")));
+    EXPECT_EQ(get_attributes("C:\\page.htm"), attribute::hidden);
+    struct stat info {};
+    ASSERT_EQ(stat(on_c("Page.htm").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    write_file("C:\\fresh.tmp", "fresh");
+    replace_file("C:\\fresh.tmp", "C:\\fresh.htm");
+    EXPECT_EQ(read_file("C:\\fresh.htm"), "fresh");
+}
+
+TEST_F(FileOperationsTest, ReplaceRefusesAReadOnlyTarget)
+{
+    write_file("C:\\page.htm", "old");
+    set_attributes("C:\\page.htm", attribute::read_only);
+    write_file("C:\\page.tmp", "new");
+    EXPECT_EQ(error_of([] { replace_file("C:\\page.tmp", "C:\\page.htm"); }), error_number::path_file_access);
+    EXPECT_EQ(read_file("C:\\page.htm"), "old");
+    EXPECT_EQ(error_of([] { replace_file("C:\\missing.tmp", "C:\\page.htm"); }), error_number::file_not_found);
+}

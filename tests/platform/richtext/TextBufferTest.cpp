@@ -1,0 +1,77 @@
+#include "platform/richtext/TextBuffer.h"
+
+#include "platform/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using platform::richtext::TextBuffer;
+namespace text = platform::text;
+
+// Random edits, reads and searches agree with a plain string worked on the
+// slow way, wherever the gap happens to stand.
+TEST(TextBufferTest, AgreesWithAPlainStringUnderRandomEdits)
+{
+    const char* pieces[] = {"a", "B", "\\", "é", "É", "€", "😀", "\r\n", "ab", "AB\\"};
+    std::mt19937 random(20261217);
+    auto piece = [&] { return std::string(pieces[random() % std::size(pieces)]); };
+
+    std::string model;
+    for (int i = 0; i < 200; ++i)
+        model += piece();
+    TextBuffer buffer(model);
+
+    for (int step = 0; step < 3000; ++step) {
+        std::size_t length = text::char_count(model);
+        ASSERT_EQ(buffer.length(), length);
+        std::size_t start = random() % (length + 2);
+        std::size_t count = random() % 6;
+        switch (random() % 3) {
+        case 0: {
+            std::string inserted = random() % 4 == 0 ? std::string() : piece() + piece();
+            buffer.replace(start, count, inserted);
+            std::size_t from = text::byte_offset(model, start);
+            std::size_t to = text::byte_offset(model, start + count);
+            model.replace(from, to - from, inserted);
+            break;
+        }
+        case 1:
+            ASSERT_EQ(buffer.substr(start, count), std::string(text::char_substr(model, start, count)));
+            break;
+        default: {
+            std::string needle = piece();
+            std::size_t end = random() % (length + 2);
+            auto found = buffer.find_ignoring_case(needle, start, end);
+            std::optional<std::size_t> expected;
+            std::string folded_needle = text::fold_case(needle);
+            std::size_t needle_chars = text::char_count(needle);
+            for (std::size_t at = start; at + needle_chars <= std::min(end, length); ++at) {
+                if (text::fold_case(text::char_substr(model, at, needle_chars)) == folded_needle) {
+                    expected = at;
+                    break;
+                }
+            }
+            ASSERT_EQ(found.has_value(), expected.has_value()) << step;
+            if (found) {
+                ASSERT_EQ(found->start, *expected) << step;
+                ASSERT_EQ(found->length, needle_chars);
+            }
+        }
+        }
+    }
+    EXPECT_EQ(buffer.text(), model);
+}
+
+TEST(TextBufferTest, LargeInsertionsGrowTheGap)
+{
+    TextBuffer buffer("ab");
+    std::string big(100000, 'x');
+    buffer.replace(1, 0, big);
+    buffer.replace(0, 0, big);
+    EXPECT_EQ(buffer.text(), big + "a" + big + "b");
+    EXPECT_EQ(buffer.length(), 200002u);
+    auto found = buffer.find_ignoring_case("B", 0, buffer.length());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->start, 200001u);
+}
