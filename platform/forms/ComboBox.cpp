@@ -1,0 +1,196 @@
+#include "platform/forms/ComboBox.h"
+
+#include "platform/error/Error.h"
+#include "platform/text/Utf8.h"
+
+#include <algorithm>
+
+namespace platform::forms {
+
+namespace {
+
+constexpr int text_read_only = 383;
+
+}  // namespace
+
+void ComboBox::reset()
+{
+    Control::reset();
+    set_BackColor(white);
+    m_style = ComboStyle::dropdown_combo;
+    m_text.clear();
+    m_list_index = -1;
+    m_items.clear();
+}
+
+void ComboBox::set_Style(ComboStyle style)
+{
+    m_style = style;
+    changed(Aspect::style);
+}
+
+void ComboBox::set_Text(std::string_view text)
+{
+    if (m_style == ComboStyle::dropdown_list) {
+        int index = m_items.find(text);
+        if (index < 0)
+            throw Error(text_read_only, "", "'Text' property is read-only");
+        set_ListIndex(index);
+        return;
+    }
+    edit_text(std::string(text));
+}
+
+void ComboBox::edit_text(std::string text)
+{
+    bool differs = text != m_text;
+    m_text = std::move(text);
+    m_list_index = -1;
+    for (int i = 0; i < m_items.count(); ++i) {
+        if (m_items.at(i) == m_text) {
+            m_list_index = i;
+            break;
+        }
+    }
+    changed(Aspect::text);
+    if (differs)
+        raise(Change);
+}
+
+void ComboBox::set_ListIndex(int index)
+{
+    if (index < -1 || index >= m_items.count())
+        throw Error(error_number::invalid_property);
+    bool differs = index != m_list_index;
+    m_list_index = index;
+    if (index >= 0)
+        m_text = m_items.at(index);
+    else if (m_style == ComboStyle::dropdown_list)
+        m_text.clear();
+    changed(Aspect::selection);
+    changed(Aspect::text);
+    if (differs)
+        raise(Click);
+}
+
+void ComboBox::set_List(int index, std::string_view text)
+{
+    m_items.set(index, text);
+    changed(Aspect::list);
+}
+
+void ComboBox::add_item(std::string_view text, int index)
+{
+    m_items.add(text, index);
+    if (index >= 0 && index <= m_list_index)
+        ++m_list_index;
+    changed(Aspect::list);
+}
+
+void ComboBox::remove_item(int index)
+{
+    m_items.remove(index);
+    if (index == m_list_index) {
+        m_list_index = -1;
+        if (m_style == ComboStyle::dropdown_list)
+            m_text.clear();
+        changed(Aspect::text);
+    } else if (index < m_list_index) {
+        --m_list_index;
+    }
+    changed(Aspect::list);
+}
+
+void ComboBox::clear()
+{
+    m_items.clear();
+    m_list_index = -1;
+    m_text.clear();
+    changed(Aspect::list);
+    changed(Aspect::text);
+}
+
+bool ComboBox::choose(std::string_view item)
+{
+    int index = m_items.find(item);
+    if (index < 0)
+        return false;
+    bool differs = index != m_list_index;
+    set_ListIndex(index);
+    if (!differs)
+        raise(Click);
+    return true;
+}
+
+void ComboBox::typed(int character)
+{
+    if (m_style == ComboStyle::dropdown_list)
+        return;
+    if (character == key::Backspace) {
+        std::size_t count = platform::text::char_count(m_text);
+        if (count > 0)
+            edit_text(std::string(platform::text::char_substr(m_text, 0, count - 1)));
+        return;
+    }
+    if (character < 32 || character == 127)
+        return;
+    std::string text = m_text;
+    platform::text::append_utf8(text, static_cast<char32_t>(character));
+    edit_text(std::move(text));
+}
+
+void ComboBox::key_pressed(KeyStroke stroke)
+{
+    if (m_items.count() == 0)
+        return;
+    if (stroke.key == key::Down)
+        set_ListIndex(std::min(m_list_index + 1, m_items.count() - 1));
+    else if (stroke.key == key::Up && m_list_index > 0)
+        set_ListIndex(m_list_index - 1);
+}
+
+Value ComboBox::get(std::string_view property) const
+{
+    if (is_member(property, "Text"))
+        return m_text;
+    if (is_member(property, "ListIndex"))
+        return m_list_index;
+    if (is_member(property, "ListCount"))
+        return m_items.count();
+    if (is_member(property, "Style"))
+        return static_cast<int>(m_style);
+    if (auto index = indexed_member(property, "List"))
+        return m_items.at(*index);
+    return Control::get(property);
+}
+
+void ComboBox::set(std::string_view property, const Value& value)
+{
+    if (is_member(property, "Text"))
+        set_Text(value.to_string());
+    else if (is_member(property, "ListIndex"))
+        set_ListIndex(value.to_int());
+    else if (auto index = indexed_member(property, "List"))
+        set_List(*index, value.to_string());
+    else
+        Control::set(property, value);
+}
+
+Value ComboBox::call(std::string_view method, const std::vector<Value>& args)
+{
+    if (is_member(method, "AddItem") && (args.size() == 1 || args.size() == 2)) {
+        add_item(args[0].to_string(), args.size() == 2 ? args[1].to_int() : -1);
+        return {};
+    }
+    if (is_member(method, "RemoveItem") && args.size() == 1) {
+        remove_item(args[0].to_int());
+        return {};
+    }
+    if (is_member(method, "Clear") && args.empty()) {
+        clear();
+        return {};
+    }
+    return Control::call(method, args);
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,93 @@
+#include "platform/forms/DriveListBox.h"
+
+#include "platform/error/Error.h"
+#include "platform/forms/DriveFolders.h"
+
+#include <algorithm>
+
+namespace platform::forms {
+
+namespace {
+
+constexpr int device_unavailable = 68;
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+}  // namespace
+
+void DriveListBox::reset()
+{
+    Control::reset();
+    set_BackColor(white);
+    auto letters = drive_folders::letters();
+    char first = letters.empty() || std::find(letters.begin(), letters.end(), 'c') != letters.end() ? 'c' : letters.front();
+    m_drive = std::string(1, first) + ":";
+}
+
+void DriveListBox::set_Drive(std::string_view drive)
+{
+    auto letters = drive_folders::letters();
+    if (drive.empty() || std::find(letters.begin(), letters.end(), lower(drive[0])) == letters.end())
+        throw Error(device_unavailable, "", "Device unavailable");
+    std::string chosen = std::string(1, lower(drive[0])) + ":";
+    if (chosen == m_drive)
+        return;
+    m_drive = chosen;
+    changed(Aspect::value);
+    raise(Change);
+}
+
+int DriveListBox::ListCount() const
+{
+    return static_cast<int>(drive_folders::letters().size());
+}
+
+std::string DriveListBox::List(int index) const
+{
+    auto letters = drive_folders::letters();
+    if (index < 0 || index >= static_cast<int>(letters.size()))
+        throw Error(381, "", "Invalid property array index");
+    return std::string(1, letters[static_cast<std::size_t>(index)]) + ":";
+}
+
+int DriveListBox::ListIndex() const
+{
+    auto letters = drive_folders::letters();
+    auto found = std::find(letters.begin(), letters.end(), m_drive[0]);
+    return found == letters.end() ? -1 : static_cast<int>(found - letters.begin());
+}
+
+bool DriveListBox::choose(std::string_view item)
+{
+    auto letters = drive_folders::letters();
+    if (item.empty() || std::find(letters.begin(), letters.end(), lower(item[0])) == letters.end())
+        return false;
+    set_Drive(item);
+    return true;
+}
+
+Value DriveListBox::get(std::string_view property) const
+{
+    if (is_member(property, "Drive"))
+        return m_drive;
+    if (is_member(property, "ListCount"))
+        return ListCount();
+    if (is_member(property, "ListIndex"))
+        return ListIndex();
+    if (auto index = indexed_member(property, "List"))
+        return List(*index);
+    return Control::get(property);
+}
+
+void DriveListBox::set(std::string_view property, const Value& value)
+{
+    if (is_member(property, "Drive"))
+        set_Drive(value.to_string());
+    else
+        Control::set(property, value);
+}
+
+}  // namespace platform::forms

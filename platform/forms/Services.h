@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/forms/Backend.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The window system's services, as handlers call them. An empty title is the
+// program's name.
+namespace platform::forms {
+
+// A modal message box; gives the button pressed.
+Answer message_box(std::string_view text, Buttons buttons = Buttons::ok, Icon icon = Icon::none,
+    std::string_view title = {});
+
+// The modal text prompt: a message, a title, an empty entry field, OK and Cancel.
+// OK gives the typed text, Cancel the empty string.
+std::string input_box(std::string_view message, std::string_view title = {});
+
+namespace clipboard {
+void set_text(std::string_view text);
+std::string text();
+void set_html(std::string_view html);
+std::string html();
+void clear();
+}  // namespace clipboard
+
+// The screen's font families, in the order the system lists them.
+std::vector<std::string> screen_fonts();
+
+}  // namespace platform::forms

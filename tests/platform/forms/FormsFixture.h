@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tests/platform/forms/TestWindow.h"
+
+#include "platform/error/Error.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/headless/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+namespace forms_test {
+
+// An application on the headless backend, with drives C: and D: in a fresh
+// run-time root.
+class FormsFixture : public ::testing::Test {
+protected:
+    explicit FormsFixture(OnRuntimeError on_error = OnRuntimeError::keep_running)
+        : m_root(std::filesystem::temp_directory_path() / ("forms-test-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root / "c" / "Program Files" / "Tools");
+        std::filesystem::create_directories(m_root / "c" / "Calyra");
+        std::filesystem::create_directories(m_root / "d");
+        ::setenv("TESSARY_ROOT", m_root.c_str(), 1);
+        auto backend = std::make_unique<HeadlessBackend>();
+        m_backend = backend.get();
+        m_app = std::make_unique<Application>("Forms Test", "", on_error, std::move(backend));
+    }
+
+    ~FormsFixture() override
+    {
+        m_app.reset();
+        std::filesystem::remove_all(m_root);
+    }
+
+    HeadlessBackend& backend() { return *m_backend; }
+    Application& app() { return *m_app; }
+    MainWindow& main_window() { return form<MainWindow>(); }
+    DialogWindow& dialog() { return form<DialogWindow>(); }
+
+    // Shows the main window as a program's start does.
+    void start()
+    {
+        app().dispatch([] { form<MainWindow>().show(); });
+    }
+
+    // The events logged since the last call.
+    std::string events()
+    {
+        std::string logged = main_window().Events.Caption();
+        main_window().Events.set_Caption("");
+        return logged;
+    }
+
+    const std::filesystem::path& root() const { return m_root; }
+
+private:
+    std::filesystem::path m_root;
+    HeadlessBackend* m_backend = nullptr;
+    std::unique_ptr<Application> m_app;
+};
+
+}  // namespace forms_test
