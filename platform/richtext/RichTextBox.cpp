@@ -14,9 +14,6 @@ namespace {
 // text itself when it is valid UTF-8, else its Windows-1252 reading kept in storage.
 std::string_view valid_text(std::string_view text, std::string& storage)
 {
-    // Searches and replacements in loops are mostly short ASCII texts.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return text;
     if (text::is_valid_utf8(text))
         return text;
     storage = text::from_file_bytes(text);

@@ -1,6 +1,11 @@
 #include "platform/text/Utf8.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "the ASCII fast path reads bytes in little-endian order");
 
 namespace platform::text {
 
@@ -129,7 +134,33 @@ std::string_view char_substr(std::string_view s, std::size_t start, std::size_t 
 
 bool is_valid_utf8(std::string_view s)
 {
-    for (std::size_t pos = 0; pos < s.size();) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        // Pages are mostly ASCII: pass over eight such bytes at a time, and
+        // straight to the first byte that is not.
+        while (pos + 8 <= s.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + pos, 8);
+            std::uint64_t high_bits = word & 0x8080808080808080ull;
+            if (high_bits) {
+                pos += static_cast<std::size_t>(std::countr_zero(high_bits)) / 8;
+                break;
+            }
+            pos += 8;
+        }
+        if (pos >= s.size())
+            break;
+        unsigned char b = bytes[pos];
+        if (b < 0x80) {
+            ++pos;
+            continue;
+        }
+        // Two-byte sequences (Latin letters with accents) are the common case.
+        if (b >= 0xC2 && b <= 0xDF && pos + 1 < s.size() && (bytes[pos + 1] & 0xC0) == 0x80) {
+            pos += 2;
+            continue;
+        }
         std::size_t length = valid_sequence_length(s, pos);
         if (length == 0)
             return false;
