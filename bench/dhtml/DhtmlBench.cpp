@@ -1,0 +1,116 @@
+// Reading and writing pages, beside gumbo's reading of the same pages; the code
+// view's keystroke (three body puts and one get); the tree's memory.
+#include "platform/dhtml/DesignEngine.h"
+#include "platform/dhtml/Document.h"
+
+#include <benchmark/benchmark.h>
+#include <gumbo.h>
+#include <malloc.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace platform::dhtml;
+
+const std::string& page(std::int64_t size)
+{
+    static std::map<std::int64_t, std::string> pages;
+    auto it = pages.find(size);
+    if (it == pages.end()) {
+        std::ifstream in(std::string(DHTML_BENCH_PAGES) + "/page_" + std::to_string(size) + ".html", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        it = pages.emplace(size, text.str()).first;
+    }
+    return it->second;
+}
+
+void ParseSerialize(benchmark::State& state)
+{
+    const std::string& text = page(state.range(0));
+    for (auto _ : state) {
+        Document document;
+        document.load(text);
+        std::string written = document.serialize();
+        benchmark::DoNotOptimize(written.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
+void Parse(benchmark::State& state)
+{
+    const std::string& text = page(state.range(0));
+    for (auto _ : state) {
+        Document document;
+        document.load(text);
+        benchmark::DoNotOptimize(document.body());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
+void GumboParse(benchmark::State& state)
+{
+    const std::string& text = page(state.range(0));
+    for (auto _ : state) {
+        GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size());
+        benchmark::DoNotOptimize(output->root);
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
+// The code view's keystroke on a page: the body's content is put three times
+// (key down, key press, key up) and read once.
+void CodeViewKeystroke(benchmark::State& state)
+{
+    DesignEngine engine;
+    engine.set_DocumentHTML(page(state.range(0)));
+    std::string content = engine.DOM().body()->innerHTML();
+    std::string typed = content + "x";
+    for (auto _ : state) {
+        Element* body = engine.DOM().activeElement();
+        body->set_innerHTML(content);
+        body->set_innerHTML(content);
+        body->set_innerHTML(typed);
+        std::string shown = body->innerHTML();
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+
+// The tree's memory (nodes and source texts) against the page's bytes.
+void TreeMemory(benchmark::State& state)
+{
+    const std::string& text = page(state.range(0));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        Document document;
+        document.load(text);
+        bytes = document.memory_usage();
+    }
+    state.counters["memory_per_page_byte"] = static_cast<double>(bytes) / static_cast<double>(text.size());
+}
+
+BENCHMARK(ParseSerialize)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Parse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GumboParse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodeViewKeystroke)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TreeMemory)->Arg(100000)->Arg(1000000)->Arg(10000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Freed memory stays with the process, for gumbo and for us alike: each
+    // iteration then measures the work rather than the system's cost of
+    // handing out fresh pages (about 10 us a page on sandboxed machines).
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

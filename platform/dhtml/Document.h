@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/dhtml/Comment.h"
+#include "platform/dhtml/DocumentType.h"
+#include "platform/dhtml/Element.h"
+#include "platform/dhtml/Node.h"
+#include "platform/dhtml/NodePool.h"
+#include "platform/dhtml/Text.h"
+#include "platform/dhtml/Window.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::dhtml {
+
+class DocumentObserver;
+
+// The page: the tree, the source texts its nodes point into, and the document
+// members of the object model.
+class Document final : public Node {
+public:
+    // The tag the design view writes into every document's head.
+    static constexpr std::string_view k_generator_meta_tag =
+        R"(<META NAME="GENERATOR" Content="Microsoft DHTML Editing Control">)";
+
+    Document();
+    ~Document();
+
+    // Replaces the whole content by the page text. This is no change of the
+    // document (dirty and observers are left alone); the caller decides.
+    void load(std::string html);
+    // The document as HTML: byte for byte its source where nothing changed.
+    std::string serialize() const;
+    // As serialize(), with the generator meta tag in the head where the head lacks it.
+    std::string serialize_with_generator() const;
+
+    Element* documentElement() const;
+    Element* head() const;
+    Element* body() const;
+    // The text of the first TITLE element, blanks collapsed.
+    std::string title() const;
+
+    // The element that has the focus: the body unless another was made active.
+    Element* activeElement() const;
+    void set_activeElement(Element* element);
+    Window& parentWindow() { return m_window; }
+    // The body's colours ("#rrggbb" when the value is a colour, else as written).
+    std::string bgColor() const;
+    void set_bgColor(std::string_view colour);
+    std::string alinkColor() const;
+    void set_alinkColor(std::string_view colour);
+    std::string vlinkColor() const;
+    void set_vlinkColor(std::string_view colour);
+
+    bool dirty() const { return m_dirty; }
+    void set_dirty(bool dirty) { m_dirty = dirty; }
+    void add_observer(DocumentObserver& observer);
+    void remove_observer(DocumentObserver& observer);
+    // After every change of the content: dirty, then the observers are told.
+    void content_changed();
+    // Tells the observers without marking the document dirty.
+    void notify_display_changed();
+
+    // The bytes of a span.
+    std::string_view text_of(const Span& span) const;
+    // A whole source text.
+    std::string_view source_text(std::uint32_t source) const { return m_sources[source].text; }
+    // Bytes held by the tree's storage and source texts.
+    std::size_t memory_usage() const;
+
+    // Building and changing the tree (the parser and the element members).
+    std::uint32_t add_source(std::string text);
+    Element* create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length);
+    Text* create_text(Span span);
+    Comment* create_comment(Span span);
+    DocumentType* create_doctype(Span span);
+    void set_source(Node& node, Span span);
+    void set_end_tag(Element& element, Span span);
+    void append_child(Node& parent, Node& child);
+    void insert_before(Node& parent, Node& child, Node* before);
+    void detach(Node& node);
+    // Detaches the node and frees it and its subtree.
+    void destroy(Node& node);
+    void remove_children(Node& parent);
+    // The element's content becomes the parsed text (no notification).
+    void replace_children(Element& element, std::string_view html);
+    // The node and its ancestors are no longer one run of source bytes.
+    void mark_changed(Node& node);
+
+private:
+    struct Source {
+        std::string text;
+        std::uint32_t references = 0;
+    };
+
+    // A source text lives while spans (or a parse running on it) hold it.
+    void pin(std::uint32_t source);
+    void unpin(std::uint32_t source);
+    void retain(const Span& span);
+    void release(const Span& span);
+    void free_node(Node& node);
+    std::string colour_attribute(std::string_view name, std::string_view fallback) const;
+    void set_body_attribute(std::string_view name, std::string_view value);
+
+    std::vector<Source> m_sources;
+    std::vector<std::uint32_t> m_free_sources;
+    NodePool<Element> m_elements;
+    NodePool<Text> m_texts;
+    NodePool<Comment> m_comments;
+    NodePool<DocumentType> m_doctypes;
+    std::vector<DocumentObserver*> m_observers;
+    Window m_window;
+    Element* m_active_element = nullptr;
+    bool m_dirty = false;
+};
+
+}  // namespace platform::dhtml

@@ -1,0 +1,70 @@
+#include "platform/dhtml/DomDump.h"
+
+#include "platform/dhtml/CharacterReferences.h"
+#include "platform/dhtml/Document.h"
+
+namespace platform::dhtml {
+
+namespace {
+
+void dump_node(const Node& node, int depth, std::string& out)
+{
+    std::string indent = "| " + std::string(static_cast<std::size_t>(depth) * 2, ' ');
+    switch (node.type()) {
+    case NodeType::document:
+        return;
+    case NodeType::document_type: {
+        const auto& doctype = static_cast<const DocumentType&>(node);
+        out += indent + "<!DOCTYPE " + doctype.name();
+        if (doctype.has_public_id() || doctype.has_system_id())
+            out += " \"" + doctype.publicId() + "\" \"" + doctype.systemId() + "\"";
+        out += ">\n";
+        return;
+    }
+    case NodeType::comment:
+        out += indent + "<!-- " + static_cast<const Comment&>(node).data() + " -->\n";
+        return;
+    case NodeType::text:
+        out += indent + "\"" + static_cast<const Text&>(node).data() + "\"\n";
+        return;
+    case NodeType::element: {
+        const auto& element = static_cast<const Element&>(node);
+        if (element.kind() == Element::Kind::end_tag_marker) {
+            out += indent + "</" + normalized_name(element.name()) + ">\n";
+            return;
+        }
+        out += indent + "<" + normalized_name(element.name()) + ">";
+        if (element.kind() == Element::Kind::implied)
+            out += " (implied)";
+        out += "\n";
+        for (const auto& [name, value] : element.attributes())
+            out += indent + "  " + normalized_name(name) + "=\"" + value + "\"\n";
+        return;
+    }
+    }
+}
+
+}  // namespace
+
+std::string dump_tree(const Node& root)
+{
+    std::string out;
+    int depth = 0;
+    // Iterative walk; depth follows the moves between parent and child.
+    for (const Node* node = root.firstChild(); node;) {
+        dump_node(*node, depth, out);
+        if (node->firstChild()) {
+            node = node->firstChild();
+            ++depth;
+            continue;
+        }
+        while (node && node != &root && !node->nextSibling()) {
+            node = node->parentNode();
+            --depth;
+        }
+        node = (node && node != &root) ? node->nextSibling() : nullptr;
+    }
+    return out;
+}
+
+}  // namespace platform::dhtml

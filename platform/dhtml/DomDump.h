@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform::dhtml {
+
+class Node;
+
+// A text picture of a subtree, one node a line, two blanks a level (the form of
+// the html5lib tree tests): | <html>, |   <body>, |     "text", |     <!-- c -->,
+// attributes as name="value" under their element. Implied elements end in
+// " (implied)", end tags that closed nothing are shown as </name>.
+std::string dump_tree(const Node& root);
+
+}  // namespace platform::dhtml

@@ -1,0 +1,54 @@
+#include "platform/dhtml/HtmlColour.h"
+
+#include "platform/dhtml/TagAttributes.h"
+
+namespace platform::dhtml {
+
+namespace {
+
+struct NamedColour {
+    std::string_view name;
+    std::string_view hex;
+};
+
+constexpr NamedColour k_colours[] = {
+    {"aqua", "#00ffff"},   {"black", "#000000"}, {"blue", "#0000ff"},   {"fuchsia", "#ff00ff"},
+    {"gray", "#808080"},   {"green", "#008000"}, {"lime", "#00ff00"},   {"maroon", "#800000"},
+    {"navy", "#000080"},   {"olive", "#808000"}, {"purple", "#800080"}, {"red", "#ff0000"},
+    {"silver", "#c0c0c0"}, {"teal", "#008080"},  {"white", "#ffffff"},  {"yellow", "#ffff00"},
+};
+
+bool is_hex(std::string_view s)
+{
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    return true;
+}
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+}  // namespace
+
+std::string normalized_colour(std::string_view value)
+{
+    std::string_view digits = value.starts_with('#') ? value.substr(1) : value;
+    if (is_hex(digits) && (digits.size() == 6 || (digits.size() == 3 && value.starts_with('#')))) {
+        std::string out = "#";
+        for (char c : digits) {
+            out.push_back(lower(c));
+            if (digits.size() == 3)
+                out.push_back(lower(c));
+        }
+        return out;
+    }
+    for (const NamedColour& colour : k_colours)
+        if (equal_ignoring_ascii_case(colour.name, value))
+            return std::string(colour.hex);
+    return std::string(value);
+}
+
+}  // namespace platform::dhtml

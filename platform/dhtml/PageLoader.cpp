@@ -1,0 +1,133 @@
+#include "platform/dhtml/PageLoader.h"
+
+#include "platform/dhtml/TagAttributes.h"
+#include "platform/dhtml/Tokenizer.h"
+#include "platform/error/Error.h"
+#include "platform/files/FileContent.h"
+#include "platform/text/Utf8.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace platform::dhtml {
+
+namespace {
+
+constexpr std::size_t k_largest_download = 512u << 20;
+
+int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string percent_decoded(std::string_view s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hex_digit(s[i + 1]) >= 0 && hex_digit(s[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hex_digit(s[i + 1]) * 16 + hex_digit(s[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+bool has_prefix(std::string_view s, std::string_view prefix)
+{
+    return s.size() >= prefix.size() && equal_ignoring_ascii_case(s.substr(0, prefix.size()), prefix);
+}
+
+struct Download {
+    std::string bytes;
+    bool too_large = false;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* download = static_cast<Download*>(user);
+    std::size_t length = size * count;
+    if (download->bytes.size() + length > k_largest_download) {
+        download->too_large = true;
+        return 0;
+    }
+    download->bytes.append(data, length);
+    return length;
+}
+
+[[noreturn]] void fail(std::string_view address, std::string_view why)
+{
+    throw Error(error_number::file_not_found, "DHTMLEdit",
+                "Cannot load " + std::string(address) + ": " + std::string(why));
+}
+
+std::string download(std::string_view address)
+{
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (initialised != CURLE_OK)
+        fail(address, curl_easy_strerror(initialised));
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        fail(address, "no connection could be made");
+    std::string url(address);
+    Download result;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, 20L);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 120L);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result);
+    CURLcode code = curl_easy_perform(curl.get());
+    if (result.too_large)
+        fail(address, "the page is too large");
+    if (code != CURLE_OK)
+        fail(address, curl_easy_strerror(code));
+    return std::move(result.bytes);
+}
+
+}  // namespace
+
+bool is_web_address(std::string_view address)
+{
+    return has_prefix(address, "http://") || has_prefix(address, "https://");
+}
+
+std::string file_path_of(std::string_view address)
+{
+    if (!has_prefix(address, "file:"))
+        return std::string(address);
+    std::string_view rest = address.substr(5);
+    while (rest.starts_with('/') || rest.starts_with('\\'))
+        rest.remove_prefix(1);
+    std::string path = percent_decoded(rest);
+    bool drive = path.size() >= 2 && is_ascii_alpha(path[0]) && (path[1] == ':' || path[1] == '|');
+    if (drive) {
+        path[1] = ':';
+        for (char& c : path)
+            if (c == '/')
+                c = '\\';
+        return path;
+    }
+    return "/" + path;
+}
+
+std::string read_page(std::string_view address)
+{
+    std::string bytes = is_web_address(address) ? download(address) : files::read_file(file_path_of(address));
+    return text::from_file_bytes(bytes);
+}
+
+}  // namespace platform::dhtml

@@ -1,0 +1,82 @@
+#include "platform/dhtml/TagAttributes.h"
+
+#include "platform/dhtml/CharacterReferences.h"
+#include "platform/dhtml/Tokenizer.h"
+
+namespace platform::dhtml {
+
+std::string RawAttribute::decoded_value() const
+{
+    return with_nulls_replaced(decode_references(value, ReferenceContext::attribute));
+}
+
+std::vector<RawAttribute> tag_attributes(std::string_view tag_text)
+{
+    std::vector<RawAttribute> attributes;
+    const std::size_t n = tag_text.size();
+    std::size_t p = 1;
+    if (p < n && tag_text[p] == '/')
+        ++p;
+    while (p < n && !is_html_space(tag_text[p]) && tag_text[p] != '/' && tag_text[p] != '>')
+        ++p;
+    while (true) {
+        while (p < n && (is_html_space(tag_text[p]) || tag_text[p] == '/'))
+            ++p;
+        if (p >= n || tag_text[p] == '>')
+            return attributes;
+        RawAttribute attribute;
+        std::size_t name_begin = p++;
+        while (p < n && !is_html_space(tag_text[p]) && tag_text[p] != '/' && tag_text[p] != '>' &&
+               tag_text[p] != '=')
+            ++p;
+        attribute.name = tag_text.substr(name_begin, p - name_begin);
+        std::size_t after_name = p;
+        while (p < n && is_html_space(tag_text[p]))
+            ++p;
+        if (p < n && tag_text[p] == '=') {
+            ++p;
+            while (p < n && is_html_space(tag_text[p]))
+                ++p;
+            attribute.has_value = true;
+            if (p < n && (tag_text[p] == '"' || tag_text[p] == '\'')) {
+                char quote = tag_text[p];
+                std::size_t close = tag_text.find(quote, p + 1);
+                if (close == std::string_view::npos)
+                    close = n;
+                attribute.value = tag_text.substr(p + 1, close - p - 1);
+                p = close + 1;
+            } else {
+                std::size_t value_begin = p;
+                while (p < n && !is_html_space(tag_text[p]) && tag_text[p] != '>')
+                    ++p;
+                attribute.value = tag_text.substr(value_begin, p - value_begin);
+            }
+        } else {
+            p = after_name;
+        }
+        attributes.push_back(attribute);
+    }
+}
+
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+const RawAttribute* find_attribute(const std::vector<RawAttribute>& attributes, std::string_view name)
+{
+    for (const RawAttribute& attribute : attributes)
+        if (equal_ignoring_ascii_case(attribute.name, name))
+            return &attribute;
+    return nullptr;
+}
+
+}  // namespace platform::dhtml

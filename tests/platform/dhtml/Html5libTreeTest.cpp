@@ -1,0 +1,108 @@
+// Every input of the html5lib tree-construction tests reads and writes back byte
+// for byte, and reading the written text again gives the same tree.
+#include "platform/dhtml/Document.h"
+#include "platform/dhtml/DomDump.h"
+#include "platform/dhtml/Tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace platform::dhtml {
+namespace {
+
+struct TreeCase {
+    std::string file;
+    int line = 0;
+    std::string data;
+};
+
+std::vector<TreeCase> tree_construction_inputs()
+{
+    std::vector<TreeCase> cases;
+    std::filesystem::path folder = std::filesystem::path(TESSARY_SHARED_DIR) / "corpus/html5lib-tests/tree-construction";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".dat")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        int number = 0;
+        bool in_data = false;
+        TreeCase current;
+        while (std::getline(in, line)) {
+            ++number;
+            if (line == "#data") {
+                in_data = true;
+                current = TreeCase{path.filename().string(), number, {}};
+                continue;
+            }
+            if (in_data && line.starts_with('#') &&
+                (line == "#errors" || line == "#new-errors" || line == "#document" ||
+                 line == "#document-fragment" || line == "#script-off" || line == "#script-on")) {
+                in_data = false;
+                if (!current.data.empty() && current.data.back() == '\n')
+                    current.data.pop_back();
+                cases.push_back(current);
+                continue;
+            }
+            if (in_data)
+                current.data += line + "\n";
+        }
+    }
+    return cases;
+}
+
+// Whether a text is read as a page when put as content: an html, head or body
+// start tag before any other tag or text.
+bool starts_as_page(const std::string& text)
+{
+    Tokenizer tokenizer(text);
+    for (Token token = tokenizer.next(); token.type != TokenType::end_of_file; token = tokenizer.next()) {
+        if (token.type == TokenType::comment || token.type == TokenType::doctype)
+            continue;
+        if (token.type == TokenType::text &&
+            token.text(text).find_first_not_of(" \t\n\r\f") == std::string_view::npos)
+            continue;
+        if (token.type != TokenType::start_tag)
+            return false;
+        Tag tag = tag_from_name(token.name(text));
+        if (tag == Tag::unknown && !is_valid_element_name(token.name(text)))
+            continue;
+        return tag == Tag::html || tag == Tag::head || tag == Tag::body;
+    }
+    return false;
+}
+
+TEST(Html5libTree, EveryInputReadsAndWritesBackByteForByte)
+{
+    std::vector<TreeCase> cases = tree_construction_inputs();
+    ASSERT_GT(cases.size(), 1500u);
+    int failures = 0;
+    for (const TreeCase& c : cases) {
+        Document document;
+        document.load(c.data);
+        std::string written = document.serialize();
+        if (written != c.data && failures++ < 20)
+            ADD_FAILURE() << c.file << ":" << c.line << "\ninput:  " << c.data << "\nwritten:" << written;
+        Document again;
+        again.load(written);
+        if (dump_tree(again) != dump_tree(document) && failures++ < 20)
+            ADD_FAILURE() << c.file << ":" << c.line << " reads differently the second time";
+        // As a body's content the text comes back as it was, unless it is a page.
+        document.body()->set_innerHTML(c.data);
+        if (!starts_as_page(c.data) && document.body()->innerHTML() != c.data && failures++ < 20)
+            ADD_FAILURE() << c.file << ":" << c.line << " changes as a body's content";
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace platform::dhtml
