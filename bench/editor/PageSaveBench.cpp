@@ -1,0 +1,85 @@
+// The save routine on a 10 MB page full of backslashes and folder prefixes,
+// beside writing the same bytes to disk.
+
+#include "editor/main-window/Form1.h"
+#include "platform/files/FileContent.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/headless/HeadlessBackend.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path k_folder = EDITOR_BENCH_FOLDER;
+
+std::string read_bytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The editor's main window with the page loaded and a current file in its
+// folder, so that every "C:\site\" is a prefix to remove.
+class Editor {
+public:
+    Editor()
+    {
+        std::filesystem::path root = k_folder / "root";
+        std::filesystem::create_directories(root / "c" / "site");
+        setenv("TESSARY_ROOT", root.c_str(), 1);
+        std::ofstream(root / "c" / "site" / "index.html") << "old";
+        m_app = std::make_unique<platform::forms::Application>("Brenix HTML Editor", "",
+            platform::forms::OnRuntimeError::keep_running, std::make_unique<platform::forms::HeadlessBackend>());
+        m_app->dispatch([] { platform::forms::form<editor::Form1>().show(); });
+        editor::Form1& main = platform::forms::form<editor::Form1>();
+        main.DHTMLEdit1.set_DocumentHTML(read_bytes(k_folder / "page_10000000.html"));
+        main.c.set_FileName("C:\\site\\index.html");
+        m_saved = root / "c" / "site" / "index.html";
+    }
+    editor::Form1& main() { return platform::forms::form<editor::Form1>(); }
+    const std::filesystem::path& saved() const { return m_saved; }
+
+private:
+    std::unique_ptr<platform::forms::Application> m_app;
+    std::filesystem::path m_saved;
+};
+
+Editor& editor_window()
+{
+    static Editor instance;
+    return instance;
+}
+
+void BM_func_save(benchmark::State& state)
+{
+    Editor& editor = editor_window();
+    for (auto _ : state)
+        editor.main().func_save();
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(editor.saved())));
+}
+BENCHMARK(BM_func_save)->Unit(benchmark::kMillisecond);
+
+void BM_write_same_bytes(benchmark::State& state)
+{
+    Editor& editor = editor_window();
+    editor.main().func_save();
+    std::string bytes = read_bytes(editor.saved());
+    std::filesystem::path target = k_folder / "root" / "plain-write.html";
+    for (auto _ : state) {
+        std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_write_same_bytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#include "editor/main-window/ActiveElement.h"
+
+#include "platform/error/Error.h"
+
+namespace editor {
+
+platform::dhtml::Element& active_element(platform::dhtml::DHTMLEdit& view)
+{
+    platform::dhtml::Element* element = view.DOM().activeElement();
+    if (!element)
+        throw platform::Error(91, "DHTMLEdit", "Object variable or With block variable not set");
+    return *element;
+}
+
+} // namespace editor

@@ -1,0 +1,201 @@
+// The document's lifecycle: new, open, save, save as, reopen, print, full
+// preview and close, with the questions that guard unsaved work. The current
+// file is the document dialog's FileName, the last document path is Text1.
+
+#include "editor/main-window/ActiveElement.h"
+#include "editor/main-window/Form1.h"
+#include "platform/dhtml/DesignEngine.h"
+#include "platform/files/FileSearch.h"
+#include "platform/forms/ErrorMode.h"
+#include "platform/forms/Services.h"
+#include "platform/text/Utf8.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::string_view k_open_filter
+    = "HTML Documents|*.html;*.htm;|Calyra Projects|*.calyra;|HTML Applications|*.hta;|All Files(*.*)|*.*";
+constexpr std::string_view k_save_filter
+    = "Calyra Projects|*.calyra;|HTML Documents|*.html;*.htm;|HTML Applications|*.hta;|All Files(*.*)|*.*";
+
+// The last count characters of text.
+std::string_view right(std::string_view text, std::size_t count)
+{
+    std::size_t length = platform::text::char_count(text);
+    return length <= count ? text : platform::text::char_substr(text, length - count);
+}
+
+} // namespace
+
+// New
+void Form1::Command20_Click()
+{
+    // 1
+    skip([&] { refresh_code_view(); });
+    // 2
+    if (c.FileName().empty() && DHTMLEdit1.IsDirty()) {
+        Answer answer = message_box("Do you want to save this Document?", Buttons::yes_no_cancel, Icon::question);
+        if (answer == Answer::cancel)
+            return;
+        if (answer == Answer::yes)
+            skip([&] { Command9_Click(); });
+    }
+    // 3
+    skip([&] { DHTMLEdit1.NewDocument(); });
+    skip([&] { Text4.set_Text(""); });
+    skip([&] { set_Caption(k_program_name); });
+    skip([&] { c.set_FileName(""); });
+    // 4
+    skip([&] { DHTMLEdit1.SetFocus(); });
+}
+
+// Open: ends silently at its first failing step, a cancelled dialog included.
+void Form1::Command8_Click()
+{
+    skip([&] {
+        // 1: the question comes back until a save leaves an existing file
+        while (c.FileName().empty() && DHTMLEdit1.IsDirty()
+            && active_element(DHTMLEdit1).innerHTML() != platform::dhtml::DesignEngine::k_new_body) {
+            Answer answer = message_box("Do you want to save this document?", Buttons::yes_no_cancel);
+            if (answer == Answer::cancel)
+                return;
+            if (answer == Answer::no)
+                break;
+            Command9_Click();
+            if (platform::files::file_exists(c.FileName()))
+                break;
+        }
+        // 2
+        c.set_DialogTitle("Open Document");
+        c.set_Filter(k_open_filter);
+        c.show_open();
+        // 3
+        DHTMLEdit1.LoadDocument(c.FileName());
+        DHTMLEdit1.SetFocus();
+        // 4
+        if (!DHTMLEdit1.CurrentDocumentPath().empty()) {
+            set_Caption(platform::files::find_file(c.FileName()) + " - " + std::string(k_program_name));
+        } else {
+            set_Caption(k_program_name);
+            c.set_FileName("");
+        }
+        // 5
+        Text1.set_Text(c.FileName());
+        DHTMLEdit1.SetFocus();
+        refresh_code_view();
+        DHTMLEdit1.SetFocus();
+    });
+}
+
+// Save
+void Form1::Command9_Click()
+{
+    skip([&] { refresh_code_view(); });
+    if (c.FileName().empty())
+        df5_Click();
+    else
+        skip([&] { func_save(); });
+}
+
+// Save as: ends silently at its first failing step, a cancelled dialog included.
+void Form1::df5_Click()
+{
+    skip([&] {
+        // 1
+        refresh_code_view();
+        // 2
+        c.set_DialogTitle("Save Document");
+        c.set_Filter(k_save_filter);
+        c.show_save();
+        // 3: the second write, through Save, removes the folder prefix
+        func_save();
+        Command9_Click();
+        // 4
+        Text1.set_Text(c.FileName());
+    });
+}
+
+// Open last used Doc: the page comes back; caption and current file stay.
+void Form1::fh46_Click()
+{
+    if (Text1.Text().empty()) {
+        message_box("Previous Used Document or Code Could not be founded!", Buttons::ok, Icon::information);
+        return;
+    }
+    skip([&] { DHTMLEdit1.LoadDocument(Text1.Text()); });
+}
+
+// Print
+void Form1::Command21_Click()
+{
+    skip([&] { DHTMLEdit1.PrintDocument(); });
+    skip([&] { DHTMLEdit1.SetFocus(); });
+}
+
+void Form1::navigate_design_view(std::string_view address)
+{
+    DHTMLEdit1.DOM().parentWindow().location().set_href(address);
+}
+
+// Full Preview: the page as last saved, shown in the design view's window.
+void Form1::h5754_Click()
+{
+    // 1
+    if (c.FileName().empty()) {
+        message_box(
+            "Cannot start full Preview without source file; Save your document.", Buttons::ok, Icon::information);
+        skip([&] { Command9_Click(); });
+        if (c.FileName().empty())
+            return;
+    }
+    const std::string file = c.FileName();
+    // 2
+    if (right(file, 6) == "calyra" || right(file, 6) == "CALYRA") {
+        message_box("Cannot start preview mode for .calyra format.\r\n\r\ntip: Save your page as .html or .htm",
+            Buttons::ok, Icon::exclamation);
+        return;
+    }
+    // 3
+    if (right(file, 3) == "htm" || right(file, 3) == "HTM" || right(file, 4) == "html" || right(file, 4) == "HTML") {
+        skip([&] { navigate_design_view(file); });
+        return;
+    }
+    // 4
+    message_box("Unknown format.", Buttons::ok, Icon::exclamation);
+}
+
+// Exit
+void Form1::hf6r7_Click()
+{
+    unload();
+}
+
+// Close: an untitled, changed document is saved, kept or dropped by the user.
+void Form1::Form_Unload(bool& Cancel)
+{
+    for (;;) {
+        // 1
+        bool ask = false;
+        skip([&] { ask = DHTMLEdit1.IsDirty() && c.FileName().empty(); });
+        if (!ask)
+            return;
+        Answer answer = message_box("Do you want save this Document?", Buttons::yes_no_cancel, Icon::question);
+        // 2
+        if (answer == Answer::cancel) {
+            Cancel = true;
+            return;
+        }
+        // 4
+        if (answer == Answer::no)
+            return;
+        // 3: a completed save keeps the window open with the saved document
+        skip([&] { Command9_Click(); });
+        if (!c.FileName().empty()) {
+            Cancel = true;
+            return;
+        }
+    }
+}
+
+} // namespace editor

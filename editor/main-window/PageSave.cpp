@@ -1,0 +1,106 @@
+// The save routine: the design view's page with the editor's two marks, its own
+// folder references made relative, backslashes as slashes and without "file://",
+// written to the current file.
+
+#include "editor/main-window/Form1.h"
+#include "editor/main-window/PageTexts.h"
+#include "platform/files/Attributes.h"
+#include "platform/files/FileOperations.h"
+#include "platform/files/FileSearch.h"
+#include "platform/forms/ErrorMode.h"
+#include "platform/text/Utf8.h"
+
+namespace editor {
+
+namespace {
+
+// The current file's path less the name the file system reports for it: its
+// folder with the final backslash when the file exists, the whole path when not.
+std::string document_folder_prefix(std::string_view path)
+{
+    std::string name = platform::files::find_file(path);
+    std::size_t keep = platform::text::char_count(path) - platform::text::char_count(name);
+    return std::string(platform::text::char_substr(path, 0, keep));
+}
+
+// Deletes the next occurrence of text from the caret on, leaving the caret where
+// it stood; false when there is none.
+bool delete_next(platform::richtext::RichTextBox& buffer, std::string_view text)
+{
+    buffer.Find(text, buffer.SelStart());
+    if (buffer.SelText().empty())
+        return false;
+    buffer.set_SelText("");
+    return true;
+}
+
+// Writes the text beside the file first and then puts it in the file's place in
+// one step, so a write that fails leaves the previous file as it was. A
+// read-only file is refused before anything is written.
+void write_page(platform::richtext::RichTextBox& buffer, const std::string& path)
+{
+    if (platform::files::file_exists(path) && platform::files::is_read_only(path))
+        throw platform::Error(platform::error_number::path_file_access);
+    std::string temporary = path + ".~save";
+    for (int attempt = 1; platform::files::file_exists(temporary); ++attempt)
+        temporary = path + ".~save" + std::to_string(attempt);
+    try {
+        buffer.SaveFile(temporary, platform::richtext::plain_text);
+        platform::files::replace_file(temporary, path);
+    } catch (const platform::Error&) {
+        platform::forms::skip([&] { platform::files::delete_file(temporary); });
+        throw;
+    }
+}
+
+} // namespace
+
+void Form1::func_save()
+{
+    // 1. The creation comment, once.
+    std::string page = DHTMLEdit1.DocumentHTML();
+    commentT.set_Text(page);
+    commentT.Find(k_creation_comment_words, 1);
+    if (commentT.SelText().empty()) {
+        append_html(k_creation_comment);
+        page = DHTMLEdit1.DocumentHTML();
+    }
+    // 2. The page as it stands now (unchanged when step 1 added nothing).
+    saveT.set_Text(page);
+    // 3
+    saveT.Find(Text3.Text(), 0);
+    const bool stamp_found = !saveT.SelText().empty();
+    // 4. The stamp takes the generator meta tag's place, or goes in first.
+    saveT.Find(Text2.Text(), 0);
+    if (!stamp_found)
+        saveT.set_SelText(Text3.Text());
+    // 5. Folder removal.
+    saveT.set_SelStart(0);
+    const std::string prefix = document_folder_prefix(c.FileName());
+    saveT.Find(prefix, 1);
+    if (!saveT.SelText().empty()) {
+        saveT.set_SelStart(0);
+        while (delete_next(saveT, prefix))
+            e2 = "z";
+        e2 = "y";
+    }
+    // 6. Backslashes.
+    saveT.set_SelStart(0);
+    for (;;) {
+        saveT.Find("\\", saveT.SelStart());
+        if (saveT.SelText().empty())
+            break;
+        saveT.set_SelText("/");
+    }
+    // 7. File prefixes.
+    saveT.set_SelStart(0);
+    while (delete_next(saveT, "file://")) { }
+    // 8
+    write_page(saveT, c.FileName());
+    // 9
+    set_Caption(platform::files::find_file(c.FileName()) + " - " + std::string(k_program_name));
+    Text1.set_Text(c.FileName());
+    DHTMLEdit1.SetFocus();
+}
+
+} // namespace editor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace editor {
+
+// The three button rows of the cool bar.
+enum class ButtonRow { first, second, third };
+
+// One graphical toolbar button: its row, its left edge in twips from the band's
+// left edge and its tooltip.
+struct ToolbarButton {
+    std::string_view name;
+    ButtonRow row;
+    int left;
+    std::string_view tooltip;
+};
+
+// The 57 buttons, row by row, each row from left to right.
+std::span<const ToolbarButton> toolbar_table();
+
+} // namespace editor

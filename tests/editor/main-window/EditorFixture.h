@@ -1,0 +1,98 @@
+#pragma once
+
+#include "editor/main-window/Form1.h"
+#include "editor/main-window/Form3.h"
+#include "platform/files/DrivePath.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/headless/HeadlessBackend.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace editor::testing {
+
+// A fresh run-time root for each test: drive C is its folder c/.
+class TemporaryRoot {
+public:
+    TemporaryRoot()
+    {
+        m_path = std::filesystem::temp_directory_path()
+            / ("tessary-editor-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-"
+                + std::to_string(std::random_device {}()));
+        std::filesystem::create_directories(m_path / "c");
+        setenv("TESSARY_ROOT", m_path.c_str(), 1);
+    }
+    ~TemporaryRoot()
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The native path of a drive path under the test's root.
+inline std::filesystem::path native(std::string_view drive_path)
+{
+    return platform::files::native_path(drive_path);
+}
+
+inline void write_native(const std::filesystem::path& path, std::string_view text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string read_native(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The editor on the headless backend, started through its splash with a command
+// line, the clock run past the splash.
+class EditorTest : public ::testing::Test {
+protected:
+    void start(std::string command_line = {})
+    {
+        auto backend = std::make_unique<platform::forms::HeadlessBackend>();
+        m_backend = backend.get();
+        m_app = std::make_unique<platform::forms::Application>(std::string(k_program_name), std::move(command_line),
+            platform::forms::OnRuntimeError::keep_running, std::move(backend));
+        m_app->dispatch([] { platform::forms::form<Form3>().show(); });
+        m_backend->advance(600);
+    }
+
+    Form1& main() { return platform::forms::form<Form1>(); }
+    platform::forms::HeadlessBackend& backend() { return *m_backend; }
+    platform::forms::Application& app() { return *m_app; }
+    // The transcript lines added since the last call.
+    std::vector<std::string> take_transcript()
+    {
+        const auto& all = m_backend->transcript();
+        std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(m_seen), all.end());
+        m_seen = all.size();
+        return fresh;
+    }
+
+    TemporaryRoot m_root;
+
+private:
+    platform::forms::HeadlessBackend* m_backend = nullptr;
+    std::unique_ptr<platform::forms::Application> m_app;
+    std::size_t m_seen = 0;
+};
+
+} // namespace editor::testing
