@@ -35,12 +35,9 @@ void Form11::design()
         List1.add_item(tag);
 }
 
-// Over the code view: its top inside the main window, taken as a screen place.
 void Form11::Form_Load()
 {
-    Form1& main = form<Form1>();
-    skip([&] { set_Left(main.Left() + 400); });
-    skip([&] { set_Top(main.Text4.Top() - 300); });
+    place_over_code_view(*this);
 }
 
 void Form11::Form_Deactivate()

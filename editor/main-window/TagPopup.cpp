@@ -1,5 +1,6 @@
 #include "editor/main-window/TagPopup.h"
 
+#include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/TextBox.h"
@@ -177,6 +178,13 @@ std::string tag_name(std::string_view item)
 {
     std::size_t count = platform::text::char_count(item);
     return count >= 2 ? std::string(platform::text::char_substr(item, 1, count - 2)) : std::string();
+}
+
+void place_over_code_view(platform::forms::Form& popup)
+{
+    Form1& main = platform::forms::form<Form1>();
+    platform::forms::skip([&] { popup.set_Left(main.Left() + 400); });
+    platform::forms::skip([&] { popup.set_Top(main.Text4.Top() - 300); });
 }
 
 void pass_key_to_code_view(platform::forms::TextBox& code_view, int key_ascii)
