@@ -1,6 +1,7 @@
 #include "platform/forms/ListBox.h"
 
 #include "platform/error/Error.h"
+#include "platform/forms/ListMethods.h"
 
 #include <algorithm>
 
@@ -121,18 +122,8 @@ void ListBox::set(std::string_view property, const Value& value)
 
 Value ListBox::call(std::string_view method, const std::vector<Value>& args)
 {
-    if (is_member(method, "AddItem") && (args.size() == 1 || args.size() == 2)) {
-        add_item(args[0].to_string(), args.size() == 2 ? args[1].to_int() : -1);
-        return {};
-    }
-    if (is_member(method, "RemoveItem") && args.size() == 1) {
-        remove_item(args[0].to_int());
-        return {};
-    }
-    if (is_member(method, "Clear") && args.empty()) {
-        clear();
-        return {};
-    }
+    if (auto result = call_list_method(*this, method, args))
+        return *result;
     return Control::call(method, args);
 }
 
