@@ -72,6 +72,10 @@ public:
     virtual std::vector<std::string> screen_fonts() = 0;
     virtual ScreenSize screen_size() = 0;
 
+    // Prints an HTML page through the system's print dialog (a PDF file where no
+    // printer exists). Nothing happens when the user cancels.
+    virtual void print_html(std::string_view html, std::string_view title) = 0;
+
     // Runs the event loop until application.finished(); gives the exit status.
     virtual int run(Application& application) = 0;
     // The program ended (last window unloaded or ended at once): leave run soon.

@@ -62,4 +62,9 @@ std::vector<std::string> screen_fonts()
     return backend().screen_fonts();
 }
 
+void print_html(std::string_view html, std::string_view title)
+{
+    backend().print_html(html, title);
+}
+
 }  // namespace platform::forms

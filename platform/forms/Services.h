@@ -29,4 +29,7 @@ void clear();
 // The screen's font families, in the order the system lists them.
 std::vector<std::string> screen_fonts();
 
+// Prints an HTML page through the system's print dialog.
+void print_html(std::string_view html, std::string_view title);
+
 }  // namespace platform::forms

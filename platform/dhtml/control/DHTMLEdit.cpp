@@ -4,6 +4,7 @@
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Keys.h"
+#include "platform/forms/Services.h"
 
 #include <optional>
 
@@ -99,6 +100,8 @@ DHTMLEdit::DHTMLEdit(forms::Form* form, std::string name, forms::Control* contai
             ShowContextMenu(static_cast<int>(x), static_cast<int>(y));
     };
     m_engine.add_observer(*this);
+    m_engine.set_print_handler(
+        [](const std::string& html, const std::string& title) { forms::print_html(html, title); });
 }
 
 DHTMLEdit::~DHTMLEdit()

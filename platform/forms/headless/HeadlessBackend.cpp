@@ -201,6 +201,12 @@ ScreenSize HeadlessBackend::screen_size()
     return { 1024 * 15, 768 * 15 };
 }
 
+// No printer: the page is only echoed by its title.
+void HeadlessBackend::print_html(std::string_view, std::string_view title)
+{
+    echo("printout " + quote(title));
+}
+
 int HeadlessBackend::run(Application& application)
 {
     using namespace std::chrono;

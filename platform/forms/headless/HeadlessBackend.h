@@ -72,6 +72,7 @@ public:
     std::vector<std::string> screen_fonts() override;
     // 1024 x 768 pixels.
     ScreenSize screen_size() override;
+    void print_html(std::string_view html, std::string_view title) override;
     // Unattended: the virtual clock follows the real one; ends when the program
     // finishes or no timer is left that could make anything happen.
     int run(Application& application) override;

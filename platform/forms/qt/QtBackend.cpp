@@ -31,6 +31,7 @@
 #include "platform/forms/qt/MakeQtBackend.h"
 #include "platform/forms/qt/MenuPeer.h"
 #include "platform/forms/qt/ModalDialogs.h"
+#include "platform/forms/qt/PagePrinter.h"
 #include "platform/forms/qt/QtText.h"
 #include "platform/forms/qt/SliderPeer.h"
 #include "platform/forms/qt/TextBoxPeer.h"
@@ -39,6 +40,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontDatabase>
 #include <QMimeData>
 #include <QScreen>
@@ -198,6 +200,11 @@ ScreenSize QtBackend::screen_size()
     QSize size = screen->geometry().size();
     return { static_cast<int>(std::lround(to_twips(size.width()))),
         static_cast<int>(std::lround(to_twips(size.height()))) };
+}
+
+void QtBackend::print_html(std::string_view html, std::string_view title)
+{
+    print_page(to_qstring(html), to_qstring(title), QDir::homePath());
 }
 
 int QtBackend::run(Application& application)

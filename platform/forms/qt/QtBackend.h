@@ -34,6 +34,7 @@ public:
     void clear_clipboard() override;
     std::vector<std::string> screen_fonts() override;
     ScreenSize screen_size() override;
+    void print_html(std::string_view html, std::string_view title) override;
     int run(Application& application) override;
     void quit() override;
 

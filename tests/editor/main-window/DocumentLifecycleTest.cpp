@@ -165,10 +165,11 @@ TEST_F(Lifecycle, OpenLastUsedDocAfterNewReloadsThePageUntitled)
     EXPECT_EQ(main().Caption(), "Brenix HTML Editor");
 }
 
-TEST_F(Lifecycle, PrintWithoutAPrinterShowsNothing)
+TEST_F(Lifecycle, PrintHandsThePageToThePrintServiceAndFocusesTheDesignView)
 {
+    main().Text4.SetFocus();
     menu("dsf5");
-    EXPECT_TRUE(take_transcript().empty());
+    EXPECT_EQ(take_transcript(), std::vector<std::string> { "printout \"\"" });
     EXPECT_EQ(main().isfoc, 0);
 }
 

@@ -138,8 +138,14 @@ TEST_F(DHTMLEditTest, RefusesWhatItCannotDoYetWithAnError)
 {
     EXPECT_THROW(view().ExecCommand(design_command::BOLD), Error);
     EXPECT_THROW(view().call("ExecCommand", { Value(5044), Value(0), Value("Arial") }), Error);
-    EXPECT_THROW(view().PrintDocument(), Error);
     EXPECT_THROW(view().select("text"), Error);
+}
+
+TEST_F(DHTMLEditTest, PrintsThePageThroughTheBackendByItsTitle)
+{
+    view().set_DocumentHTML("<html><head><title>My page</title></head><body><p>x</p></body></html>");
+    view().PrintDocument();
+    EXPECT_EQ(m_backend->transcript().back(), "printout \"My page\"");
 }
 
 TEST_F(DHTMLEditTest, TheTagDisplaySwitchIsAProperty)

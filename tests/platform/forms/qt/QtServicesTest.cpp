@@ -1,4 +1,5 @@
 #include "platform/forms/Services.h"
+#include "platform/forms/qt/PagePrinter.h"
 #include "tests/platform/forms/qt/QtFixture.h"
 
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -137,6 +139,32 @@ TEST_F(QtServices, FileDialogsTakeTitleFiltersAndFileName)
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     request.kind = FileDialogKind::save;
     EXPECT_FALSE(app().backend().file_dialog(request).has_value());
+}
+
+TEST_F(QtServices, PrintingGoesThroughThePrintDialogAndAPdfWithoutPrinter)
+{
+    start();
+    std::filesystem::path folder = std::filesystem::path(std::getenv("TESSARY_ROOT"));
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    platform::forms::qt::print_page("<p>Hello</p>", "My page", QString::fromStdString(folder.string()));
+    EXPECT_GT(std::filesystem::file_size(folder / "My page.pdf"), 0u);
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    platform::forms::qt::print_page("<p>Hello</p>", "Cancelled", QString::fromStdString(folder.string()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Cancelled.pdf"));
+}
+
+TEST(PdfFileName, KeepsTheTitleWhereItCanStandInAFileName)
+{
+    using platform::forms::qt::pdf_file_name;
+    EXPECT_EQ(pdf_file_name("My page"), "My page.pdf");
+    EXPECT_EQ(pdf_file_name("a/b\\c:d"), "a_b_c_d.pdf");
+    EXPECT_EQ(pdf_file_name(""), "page.pdf");
+    EXPECT_EQ(pdf_file_name("..."), "page.pdf");
 }
 
 TEST_F(QtServices, ClipboardKeepsTextAndHtmlSideBySide)
