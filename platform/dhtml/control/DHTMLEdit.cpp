@@ -1,5 +1,6 @@
 #include "platform/dhtml/control/DHTMLEdit.h"
 
+#include "platform/dhtml/ElementStyle.h"
 #include "platform/dhtml/control/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
@@ -61,6 +62,54 @@ const ElementMember* element_member(std::string_view name)
             return &member;
     }
     return nullptr;
+}
+
+// The inline style members a script reads, as text; cssText is also written.
+struct StyleMember {
+    std::string_view name;
+    std::string (CssStyleDeclaration::*get)() const;
+};
+
+constexpr std::string_view k_style = "style.";
+
+constexpr StyleMember k_style_members[] = {
+    { "cssText", &CssStyleDeclaration::cssText },
+    { "lineHeight", &CssStyleDeclaration::lineHeight },
+    { "wordSpacing", &CssStyleDeclaration::wordSpacing },
+    { "letterSpacing", &CssStyleDeclaration::letterSpacing },
+    { "borderLeftColor", &CssStyleDeclaration::borderLeftColor },
+    { "borderRightColor", &CssStyleDeclaration::borderRightColor },
+    { "borderBottomColor", &CssStyleDeclaration::borderBottomColor },
+    { "borderTopColor", &CssStyleDeclaration::borderTopColor },
+    { "borderLeftWidth", &CssStyleDeclaration::borderLeftWidth },
+    { "borderRightWidth", &CssStyleDeclaration::borderRightWidth },
+    { "borderBottomWidth", &CssStyleDeclaration::borderBottomWidth },
+    { "borderTopWidth", &CssStyleDeclaration::borderTopWidth },
+};
+
+// "style.cssText" -> "cssText"; nothing for a member that is not the style's.
+std::optional<std::string_view> style_member_name(std::string_view member)
+{
+    if (member.size() <= k_style.size() || !is_member(member.substr(0, k_style.size()), k_style))
+        return std::nullopt;
+    return member.substr(k_style.size());
+}
+
+std::optional<Value> style_value(Element& element, std::string_view member)
+{
+    auto name = style_member_name(member);
+    if (!name)
+        return std::nullopt;
+    ElementStyle style = element.style();
+    if (is_member(*name, "textDecorationOverline"))
+        return Value(style.textDecorationOverline());
+    if (is_member(*name, "textDecorationLineThrough"))
+        return Value(style.textDecorationLineThrough());
+    for (const StyleMember& candidate : k_style_members) {
+        if (is_member(*name, candidate.name))
+            return Value((style.*candidate.get)());
+    }
+    return std::nullopt;
 }
 
 struct DocumentColour {
@@ -149,6 +198,8 @@ Value DHTMLEdit::get(std::string_view property) const
     if (auto path = element_path(DOM(), property)) {
         if (const ElementMember* member = element_member(path->member))
             return (path->element->*member->get)();
+        if (auto value = style_value(*path->element, path->member))
+            return *value;
     }
     return Control::get(property);
 }
@@ -167,6 +218,9 @@ void DHTMLEdit::set(std::string_view property, const Value& value)
         const ElementMember* member = element_member(path->member);
         if (member && member->set)
             return (path->element->*member->set)(value.to_string());
+        auto style_member = style_member_name(path->member);
+        if (style_member && is_member(*style_member, "cssText"))
+            return path->element->style().set_cssText(value.to_string());
     }
     Control::set(property, value);
 }

@@ -141,6 +141,15 @@ TEST_F(DHTMLEditTest, RefusesWhatItCannotDoYetWithAnError)
     EXPECT_THROW(view().select("text"), Error);
 }
 
+TEST_F(DHTMLEditTest, ServesTheActiveElementsInlineStyle)
+{
+    view().set("activeElement.style.cssText", Value("color: red; letter-spacing: 5px"));
+    EXPECT_EQ(view().get("activeElement.style.cssText").to_string(), "COLOR: red; LETTER-SPACING: 5px");
+    EXPECT_EQ(view().get("activeElement.style.letterSpacing").to_string(), "5px");
+    EXPECT_FALSE(view().get("activeElement.style.textDecorationOverline").to_bool());
+    EXPECT_EQ(view().get("body.style.cssText").to_string(), "COLOR: red; LETTER-SPACING: 5px");
+}
+
 TEST_F(DHTMLEditTest, PrintsThePageThroughTheBackendByItsTitle)
 {
     view().set_DocumentHTML("<html><head><title>My page</title></head><body><p>x</p></body></html>");
