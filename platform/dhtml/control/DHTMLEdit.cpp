@@ -1,11 +1,13 @@
 #include "platform/dhtml/control/DHTMLEdit.h"
 
 #include "platform/dhtml/ElementStyle.h"
+#include "platform/dhtml/typing/Typing.h"
 #include "platform/dhtml/control/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/Services.h"
+#include "platform/text/Utf8.h"
 
 #include <optional>
 
@@ -149,6 +151,8 @@ DHTMLEdit::DHTMLEdit(forms::Form* form, std::string name, forms::Control* contai
             ShowContextMenu(static_cast<int>(x), static_cast<int>(y));
     };
     m_engine.add_observer(*this);
+    m_editor.set_clipboard(&m_clipboard);
+    m_editor.set_dialogs(&m_dialogs);
     m_engine.set_print_handler(
         [](const std::string& html, const std::string& title) { forms::print_html(html, title); });
 }
@@ -168,15 +172,34 @@ Value DHTMLEdit::ExecCommand(int command)
     return ExecCommand(command, design_command::OLECMDEXECOPT_DODEFAULT, Value());
 }
 
-Value DHTMLEdit::ExecCommand(int command, int, const Value&)
+Value DHTMLEdit::ExecCommand(int command, int, const Value& value)
 {
-    throw Error(
-        error_number::invalid_call, "DHTMLEdit", "The command " + std::to_string(command) + " is not available.");
+    auto reply = m_editor.exec_command(command, value.is_empty() ? std::string() : value.to_string());
+    return reply ? Value(*reply) : Value();
 }
 
-void DHTMLEdit::select(std::string_view)
+void DHTMLEdit::typed(int character)
 {
-    throw Error(error_number::invalid_call, "DHTMLEdit", "Selecting text in the design view is not available yet.");
+    if (character == forms::key::Enter)
+        return typing::insert_paragraph(m_editor);
+    if (character == forms::key::Backspace)
+        return typing::delete_backward(m_editor);
+    if (character < forms::key::Space)
+        return;
+    std::string text;
+    text::append_utf8(text, static_cast<char32_t>(character));
+    typing::insert_text(m_editor, text);
+}
+
+void DHTMLEdit::key_pressed(forms::KeyStroke stroke)
+{
+    if (stroke.key == forms::key::Delete && stroke.shift == forms::shift::none)
+        typing::delete_forward(m_editor);
+}
+
+void DHTMLEdit::select(std::string_view text)
+{
+    m_editor.select_text(text);
 }
 
 Value DHTMLEdit::get(std::string_view property) const

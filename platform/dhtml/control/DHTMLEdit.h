@@ -2,6 +2,9 @@
 
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DocumentObserver.h"
+#include "platform/dhtml/dialogs/FormsClipboard.h"
+#include "platform/dhtml/dialogs/FormsEditingDialogs.h"
+#include "platform/dhtml/editing/Editor.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Value.h"
@@ -44,6 +47,8 @@ public:
     Document& DOM() { return m_engine.DOM(); }
     const Document& DOM() const { return m_engine.DOM(); }
     DesignEngine& engine() { return m_engine; }
+    // The selection, the commands, undo and redo of the page.
+    editing::Editor& editor() { return m_editor; }
 
     // Runs an editing command (design_command:: numbers); a reading command
     // replies with its value as text. A command the view refuses throws
@@ -60,6 +65,10 @@ public:
     forms::Event<int, int> ShowContextMenu;
 
     bool takes_focus() const override { return true; }
+    // Typing in the page: characters at the selection, Enter a new paragraph,
+    // Backspace and Delete.
+    void typed(int character) override;
+    void key_pressed(forms::KeyStroke stroke) override;
     void select(std::string_view text) override;
     // DocumentHTML, IsDirty, CurrentDocumentPath, ShowDetails, DocumentTitle,
     // bgColor, alinkColor, vlinkColor, parentWindow.location.href and
@@ -76,6 +85,9 @@ private:
 
     // Reading the location is no change, yet Window only hands it out writable.
     mutable DesignEngine m_engine;
+    editing::Editor m_editor { m_engine };
+    dialogs::FormsClipboard m_clipboard;
+    dialogs::FormsEditingDialogs m_dialogs { *this };
 };
 
 } // namespace platform::dhtml

@@ -54,7 +54,7 @@ TEST_F(DesignViewCommands, BuildLinkRefreshesWithoutMovingTheFocus)
 {
     input::menu(main().menu_item("ert4"));
     EXPECT_EQ(main().Text4.Text(), "<p>changed</p>");
-    EXPECT_TRUE(main().Text4.has_focus());
+    EXPECT_EQ(main().ActiveControl(), &main().Text4);
 }
 
 TEST_F(DesignViewCommands, FontSizeBoxRefreshesAndKeepsTheFocus)

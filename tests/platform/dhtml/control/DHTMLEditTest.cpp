@@ -118,7 +118,7 @@ TEST_F(DHTMLEditTest, TurnsTheHostsInputIntoItsOwnEvents)
     input::key(view(), *forms::parse_key("A"));
     input::mouse_down(view(), forms::mouse_button::right);
     EXPECT_EQ(window().events,
-        (std::vector<std::string> { "onclick", "onclick", "ondblclick", "onkeyup", "ShowContextMenu" }));
+        (std::vector<std::string> { "onclick", "onclick", "ondblclick", "DisplayChanged", "onkeyup", "ShowContextMenu" }));
 }
 
 TEST_F(DHTMLEditTest, LoadsDocumentsByCall)
@@ -134,11 +134,27 @@ TEST_F(DHTMLEditTest, LoadsDocumentsByCall)
     EXPECT_EQ(view().get("activeElement.innerHTML").to_string(), "<P>&nbsp;</P>");
 }
 
-TEST_F(DHTMLEditTest, RefusesWhatItCannotDoYetWithAnError)
+TEST_F(DHTMLEditTest, RunsCommandsOnTheSelectionAndRefusesWhatCannotApply)
 {
-    EXPECT_THROW(view().ExecCommand(design_command::BOLD), Error);
-    EXPECT_THROW(view().call("ExecCommand", { Value(5044), Value(0), Value("Arial") }), Error);
-    EXPECT_THROW(view().select("text"), Error);
+    view().set_DocumentHTML("<html><body><p>Hello world</p></body></html>");
+    view().select("world");
+    view().ExecCommand(design_command::BOLD);
+    EXPECT_EQ(view().get("body.innerHTML").to_string(), "<p>Hello <B>world</B></p>");
+    view().call("ExecCommand", { Value(5044), Value(0), Value("Arial") });
+    EXPECT_EQ(view().call("ExecCommand", { Value(5013) }).to_string(), "Arial");
+    EXPECT_THROW(view().ExecCommand(design_command::INSERTROW), Error);
+    EXPECT_THROW(view().select("missing"), Error);
+}
+
+TEST_F(DHTMLEditTest, TypingEditsThePageAtTheSelection)
+{
+    view().set_DocumentHTML("<html><body><p>ab</p></body></html>");
+    view().select("b");
+    input::type(view(), "xy");
+    EXPECT_EQ(view().get("body.innerText").to_string(), "axy");
+    input::key(view(), *forms::parse_key("Backspace"));
+    input::key(view(), *forms::parse_key("Enter"));
+    EXPECT_EQ(view().get("body.innerHTML").to_string(), "<p>ax</p><P>&nbsp;</P>");
 }
 
 TEST_F(DHTMLEditTest, ServesTheActiveElementsInlineStyle)

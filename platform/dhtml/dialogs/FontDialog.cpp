@@ -1,0 +1,77 @@
+#include "platform/dhtml/dialogs/FontDialog.h"
+
+#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/Editor.h"
+#include "platform/forms/Services.h"
+
+namespace platform::dhtml::dialogs {
+
+FontDialog::FontDialog() : EditorDialog("FontDialog")
+{
+    on(OK.Click, &FontDialog::OK_Click);
+    on(Cancel.Click, &FontDialog::Cancel_Click);
+}
+
+void FontDialog::design()
+{
+    set_Caption("Font");
+    set_BorderStyle(forms::Border::fixed_dialog);
+    set_MinButton(false);
+    set_MaxButton(false);
+    set_ShowInTaskbar(false);
+    set_StartUpPosition(forms::StartPosition::center_owner);
+    move(0, 0, 4800, 2520);
+    Label1.set_Caption("Font:");
+    Label1.move(120, 180, 900, 255);
+    FontName.move(1080, 120, 2160, 315);
+    Label2.set_Caption("Size:");
+    Label2.move(120, 660, 900, 255);
+    FontSize.set_Style(forms::ComboStyle::dropdown_list);
+    FontSize.move(1080, 600, 900, 315);
+    Label3.set_Caption("Color:");
+    Label3.move(120, 1140, 900, 255);
+    FontColor.move(1080, 1080, 1200, 315);
+    OK.set_Caption("OK");
+    OK.move(3360, 120, 1215, 375);
+    Cancel.set_Caption("Cancel");
+    Cancel.move(3360, 600, 1215, 375);
+}
+
+void FontDialog::fill()
+{
+    FontName.clear();
+    for (const std::string& font : forms::screen_fonts())
+        FontName.add_item(font);
+    FontSize.clear();
+    for (char size = '1'; size <= '7'; ++size)
+        FontSize.add_item(std::string(1, size));
+    namespace dc = design_command;
+    FontName.set_Text(editor().exec_command(dc::GETFONTNAME).value_or(""));
+    std::string size = editor().exec_command(dc::GETFONTSIZE).value_or("");
+    FontSize.set_ListIndex(size.size() == 1 && size[0] >= '1' && size[0] <= '7' ? size[0] - '1' : -1);
+    FontColor.set_Text(editor().exec_command(dc::GETFORECOLOR).value_or(""));
+}
+
+void FontDialog::OK_Click()
+{
+    namespace dc = design_command;
+    bool applied = attempt([&] {
+        editor().group([&] {
+            if (!FontName.Text().empty())
+                editor().exec_command(dc::SETFONTNAME, FontName.Text());
+            if (FontSize.ListIndex() >= 0)
+                editor().exec_command(dc::SETFONTSIZE, FontSize.Text());
+            if (!FontColor.Text().empty())
+                editor().exec_command(dc::SETFORECOLOR, FontColor.Text());
+        });
+    });
+    if (applied)
+        unload();
+}
+
+void FontDialog::Cancel_Click()
+{
+    unload();
+}
+
+}  // namespace platform::dhtml::dialogs

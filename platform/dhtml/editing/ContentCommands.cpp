@@ -1,0 +1,159 @@
+#include "platform/dhtml/Document.h"
+#include "platform/dhtml/CharacterReferences.h"
+#include "platform/dhtml/editing/Clipboard.h"
+#include "platform/dhtml/editing/CommandActions.h"
+#include "platform/dhtml/editing/Editor.h"
+#include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/editing/TreeEdits.h"
+#include "platform/dhtml/style/CssStyleDeclaration.h"
+#include "platform/text/Utf8.h"
+
+namespace platform::dhtml::editing::actions {
+
+namespace {
+
+Clipboard& clipboard_of(CommandContext& context)
+{
+    Clipboard* clipboard = context.editor.clipboard();
+    if (!clipboard)
+        refuse("No clipboard is available.");
+    return *clipboard;
+}
+
+// Plain text as HTML: characters escaped, each line end a BR.
+std::string text_as_html(std::string_view text)
+{
+    std::string html;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            html += "<BR>";
+            continue;
+        }
+        std::size_t next = text.find_first_of("\r\n", i);
+        std::size_t end = next == std::string_view::npos ? text.size() : next;
+        append_escaped_text(html, text.substr(i, end - i));
+        i = end - 1;
+    }
+    return html;
+}
+
+// The caret's next character, for Delete at a caret: in its text, else in the
+// next text of its paragraph; none at the paragraph's end.
+Selection next_character(const Selection& caret)
+{
+    const Position& at = caret.focus();
+    if (at.node->type() == NodeType::text && at.offset < node_length(*at.node))
+        return Selection(at, Position { at.node, at.offset + 1 });
+    const Node* paragraph = at.node->type() == NodeType::text ? at.node->parentNode() : at.node;
+    while (paragraph && paragraph->is_element() && !is_block(static_cast<const Element*>(paragraph)->tag()) &&
+           static_cast<const Element*>(paragraph)->tag() != Tag::body)
+        paragraph = paragraph->parentNode();
+    if (!paragraph)
+        return caret;
+    Node* node = nullptr;
+    if (at.node->type() == NodeType::text)
+        node = at.node->next_in_tree(paragraph);
+    else if (!(node = child_at(*at.node, at.offset)))
+        node = at.node == paragraph ? nullptr : at.node->next_skipping_children(paragraph);
+    for (; node; node = node->next_in_tree(paragraph)) {
+        if (node->is_element() && is_block(static_cast<Element*>(node)->tag()))
+            break;
+        if (node->type() == NodeType::text && is_editable(*static_cast<Text*>(node)) && node_length(*node) > 0)
+            return Selection(Position { node, 0 }, Position { node, 1 });
+    }
+    return caret;
+}
+
+}  // namespace
+
+void copy(CommandContext& context)
+{
+    if (context.selection.collapsed())
+        refuse("Nothing is selected.");
+    clipboard_of(context).put(selected_html(context.selection), selected_text(context.selection));
+}
+
+void cut(CommandContext& context)
+{
+    if (context.selection.collapsed())
+        refuse("Nothing is selected.");
+    clipboard_of(context).put(selected_html(context.selection), selected_text(context.selection));
+    context.selection = Selection::caret(delete_contents(context.selection));
+}
+
+void paste(CommandContext& context)
+{
+    Clipboard& clipboard = clipboard_of(context);
+    std::string html = clipboard.html();
+    if (html.empty())
+        html = text_as_html(clipboard.text());
+    if (html.empty())
+        refuse("The clipboard holds nothing to paste.");
+    Position at = delete_contents(context.selection);
+    context.selection = Selection::caret(insert_html(at, html).end());
+}
+
+void delete_selection(CommandContext& context)
+{
+    Selection target = context.selection.collapsed() ? next_character(context.selection) : context.selection;
+    context.selection = Selection::caret(delete_contents(target));
+}
+
+void select_all(CommandContext& context)
+{
+    Node* root = context.document.body();
+    if (!root)
+        root = &context.document;
+    context.selection = Selection(Position { root, 0 }, Position { root, node_length(*root) });
+}
+
+void insert_image(CommandContext& context, std::string_view source, std::string_view alternative)
+{
+    if (source.empty())
+        refuse("A picture needs a source.");
+    Element* selected = selected_element(context.selection);
+    if (selected && selected->tag() == Tag::img && !context.selection.collapsed()) {
+        Attributes attributes = selected->attributes();
+        put_attribute(attributes, "src", source);
+        if (alternative.empty())
+            drop_attribute(attributes, "alt");
+        else
+            put_attribute(attributes, "alt", alternative);
+        context.selection = select_node(replace_attributes(*selected, attributes));
+        return;
+    }
+    Attributes attributes { { "src", std::string(source) } };
+    if (!alternative.empty())
+        attributes.emplace_back("alt", std::string(alternative));
+    Position at = delete_contents(context.selection);
+    auto [parent, before] = insertion_point(at);
+    Element& image = new_element(context.document, "IMG", attributes);
+    insert_node(*parent, image, before);
+    context.selection = select_node(image);
+}
+
+void set_properties(CommandContext& context, std::string_view id, std::string_view style)
+{
+    Element* element = selected_element(context.selection);
+    if (!element)
+        refuse("No element is selected.");
+    CssStyleDeclaration declaration(style);
+    Attributes attributes = element->attributes();
+    if (id.empty())
+        drop_attribute(attributes, "id");
+    else
+        put_attribute(attributes, "id", id);
+    if (declaration.cssText().empty())
+        drop_attribute(attributes, "style");
+    else
+        put_attribute(attributes, "style", declaration.cssText());
+    const Selection& selection = context.selection;
+    bool keeps_text = selection.anchor().node->type() == NodeType::text && selection.focus().node->type() == NodeType::text;
+    Element& rewritten = replace_attributes(*element, attributes);
+    if (!keeps_text)
+        context.selection = select_node(rewritten);
+}
+
+}  // namespace platform::dhtml::editing::actions

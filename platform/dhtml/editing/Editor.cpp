@@ -1,0 +1,266 @@
+#include "platform/dhtml/editing/Editor.h"
+
+#include "platform/dhtml/DesignEngine.h"
+#include "platform/dhtml/editing/CommandActions.h"
+#include "platform/dhtml/editing/CommandTable.h"
+#include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/editing/TextIndex.h"
+#include "platform/error/Error.h"
+
+namespace platform::dhtml::editing {
+
+Editor::Editor(DesignEngine& engine) : m_engine(engine) {}
+
+Document& Editor::document()
+{
+    return m_engine.DOM();
+}
+
+Selection Editor::default_selection()
+{
+    Node* root = document().body();
+    if (!root)
+        root = &document();
+    return Selection::caret(Position { root, 0 });
+}
+
+Selection Editor::selection()
+{
+    if (!m_selection)
+        return default_selection();
+    Position anchor = position_at(document(), m_selection->anchor);
+    Position focus = position_at(document(), m_selection->focus);
+    if (!anchor.node || !focus.node)
+        return default_selection();
+    return Selection(anchor, focus);
+}
+
+void Editor::set_selection(const Selection& selection)
+{
+    if (selection.anchor().node && selection.focus().node)
+        m_selection = path_of(selection);
+    else
+        m_selection.reset();
+    document().notify_display_changed();
+}
+
+void Editor::select_text(std::string_view text)
+{
+    TextIndex index(document());
+    auto found = index.find(text, 0, TextIndex::Match::exact);
+    if (text.empty() || !found)
+        actions::refuse("The page does not show \"" + std::string(text) + "\".");
+    set_selection(*found);
+}
+
+bool Editor::find_next(std::string_view text, bool match_case, bool whole_word)
+{
+    if (text.empty())
+        return false;
+    TextIndex index(document());
+    TextIndex::Match match = match_case ? TextIndex::Match::exact : TextIndex::Match::ignoring_case;
+    std::size_t from = index.offset_of(selection().end());
+    auto found = index.find(text, from, match, whole_word);
+    if (!found)
+        found = index.find(text, 0, match, whole_word);
+    if (!found)
+        return false;
+    set_selection(*found);
+    return true;
+}
+
+std::optional<std::string> Editor::exec_command(int command, std::string_view value)
+{
+    const CommandDefinition* definition = find_command(command);
+    if (!definition)
+        throw Error(error_number::invalid_call, "DHTMLEdit", "The command " + std::to_string(command) + " is unknown.");
+    CommandContext context { *this, document(), selection(), value };
+    switch (definition->effect) {
+    case CommandEffect::read:
+        return definition->value(context);
+    case CommandEffect::edit:
+        change([&](Selection& selection) {
+            context.selection = selection;
+            definition->action(context);
+            selection = context.selection;
+        });
+        break;
+    case CommandEffect::select:
+        definition->action(context);
+        set_selection(context.selection);
+        break;
+    case CommandEffect::other:
+        definition->action(context);
+        break;
+    }
+    return std::nullopt;
+}
+
+bool Editor::query_state(int command)
+{
+    const CommandDefinition* definition = find_command(command);
+    if (!definition || !definition->state)
+        return false;
+    CommandContext context { *this, document(), selection(), {} };
+    return definition->state(context);
+}
+
+template<class Action>
+void Editor::apply(Action action)
+{
+    change([&](Selection& selection) {
+        CommandContext context { *this, document(), selection, {} };
+        action(context);
+        selection = context.selection;
+    });
+}
+
+std::string Editor::link_url()
+{
+    CommandContext context { *this, document(), selection(), {} };
+    return actions::link_url(context);
+}
+
+void Editor::create_link(std::string_view url)
+{
+    apply([&](CommandContext& context) { actions::create_link(context, url); });
+}
+
+void Editor::insert_image(std::string_view source, std::string_view alternative)
+{
+    apply([&](CommandContext& context) { actions::insert_image(context, source, alternative); });
+}
+
+Element* Editor::selected_element()
+{
+    return editing::selected_element(selection());
+}
+
+void Editor::set_element_properties(std::string_view id, std::string_view style)
+{
+    apply([&](CommandContext& context) { actions::set_properties(context, id, style); });
+}
+
+void Editor::change(const std::function<void(Selection&)>& edit)
+{
+    if (m_group_depth == 0) {
+        transact(edit);
+        return;
+    }
+    Selection selection = this->selection();
+    edit(selection);
+    m_selection = path_of(selection);
+}
+
+void Editor::transact(const std::function<void(Selection&)>& edit)
+{
+    sync_history();
+    PageState before = capture();
+    m_history.record(before);
+    Selection selection = this->selection();
+    try {
+        edit(selection);
+    } catch (...) {
+        if (document().serialize() != before.html)
+            restore(before);
+        throw;
+    }
+    m_selection = path_of(selection);
+    PageState after = capture();
+    if (after.html == before.html) {
+        document().notify_display_changed();
+        return;
+    }
+    m_history.commit(std::move(after));
+    document().content_changed();
+}
+
+void Editor::group(const std::function<void()>& steps)
+{
+    if (m_group_depth > 0) {
+        steps();
+        return;
+    }
+    ++m_group_depth;
+    try {
+        transact([&](Selection& selection) {
+            // The steps work on the editor's own selection.
+            m_selection = path_of(selection);
+            steps();
+            selection = this->selection();
+        });
+    } catch (...) {
+        --m_group_depth;
+        throw;
+    }
+    --m_group_depth;
+}
+
+void Editor::undo()
+{
+    sync_history();
+    m_history.record(capture());
+    if (!m_history.can_undo())
+        actions::refuse("There is nothing to undo.");
+    restore(m_history.undo());
+    document().content_changed();
+}
+
+void Editor::redo()
+{
+    sync_history();
+    m_history.record(capture());
+    if (!m_history.can_redo())
+        actions::refuse("There is nothing to redo.");
+    restore(m_history.redo());
+    document().content_changed();
+}
+
+bool Editor::can_undo()
+{
+    sync_history();
+    m_history.record(capture());
+    return m_history.can_undo();
+}
+
+bool Editor::can_redo()
+{
+    sync_history();
+    m_history.record(capture());
+    return m_history.can_redo();
+}
+
+void Editor::document_replaced()
+{
+    m_history.clear();
+    m_selection.reset();
+}
+
+void Editor::sync_history()
+{
+    // A page read afresh (nothing in it changed since) that is not the page
+    // the history stands at was loaded: its history starts now (the selection
+    // may already be one made in it).
+    if (document().pristine() && !m_history.stands_at(document().serialize()))
+        m_history.clear();
+}
+
+PageState Editor::capture()
+{
+    PageState state { document().serialize(), path_of(selection()), {} };
+    if (Element* active = document().activeElement())
+        state.active_element = path_of(*active);
+    return state;
+}
+
+void Editor::restore(const PageState& state)
+{
+    Document& page = document();
+    page.load(state.html);
+    m_selection = state.selection;
+    Node* active = node_at(page, state.active_element);
+    page.set_activeElement(active && active->is_element() && !state.active_element.empty()
+            ? static_cast<Element*>(active) : nullptr);
+}
+
+}  // namespace platform::dhtml::editing

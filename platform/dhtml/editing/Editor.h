@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/dhtml/editing/Selection.h"
+#include "platform/dhtml/editing/UndoHistory.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::dhtml {
+class DesignEngine;
+class Document;
+class Element;
+}
+
+namespace platform::dhtml::editing {
+
+class Clipboard;
+class EditingDialogs;
+
+// The editing side of the design view: the selection, the commands by their
+// published numbers, undo and redo. Every change of the page is one undo step
+// that restores the selection, sets IsDirty and tells the document's observers
+// (DisplayChanged) once it is complete; a selection change tells them as well.
+//
+//   Editor editor(engine);
+//   editor.select_text("Hello");
+//   editor.exec_command(design_command::BOLD);               // <B>Hello</B>
+//   editor.exec_command(design_command::SETFORECOLOR, "#FF0000");
+//   editor.exec_command(design_command::GETFORECOLOR);       // "#FF0000"
+class Editor {
+public:
+    explicit Editor(DesignEngine& engine);
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    DesignEngine& engine() { return m_engine; }
+    Document& document();
+
+    // Where copy, cut and paste go, and the windows of the dialog commands;
+    // without them those commands fail.
+    void set_clipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
+    Clipboard* clipboard() const { return m_clipboard; }
+    void set_dialogs(EditingDialogs* dialogs) { m_dialogs = dialogs; }
+    EditingDialogs* dialogs() const { return m_dialogs; }
+
+    // The selection in the page as it stands; a caret at the start of the body
+    // when none was set or the page no longer has its place.
+    Selection selection();
+    // An empty selection (no nodes) is the caret at the start of the body.
+    void set_selection(const Selection& selection);
+    // Selects the first occurrence of a visible text of the body; fails when
+    // there is none.
+    void select_text(std::string_view text);
+    // Selects the next occurrence of a text after the selection, going on from
+    // the start after the end; false when the page has none.
+    bool find_next(std::string_view text, bool match_case, bool whole_word);
+
+    // Runs a command by its published number with its value (SET commands);
+    // a reading command replies with its text. A command that cannot apply,
+    // an unknown number or a value the command refuses throws platform::Error
+    // and leaves the page as it was.
+    std::optional<std::string> exec_command(int command, std::string_view value = {});
+    // Whether a command is on for the selection (bold text, a centred
+    // paragraph...); false for commands without such a state.
+    bool query_state(int command);
+
+    // What the control's windows apply, each one undo step: a link over the
+    // selection (at a caret, a new link showing its address), an image over
+    // the selection (or the selected image changed), the id and inline style
+    // of the selected element.
+    std::string link_url();
+    void create_link(std::string_view url);
+    void insert_image(std::string_view source, std::string_view alternative);
+    // The element the selection stands for (see selected_element in Range.h), or null.
+    Element* selected_element();
+    void set_element_properties(std::string_view id, std::string_view style);
+
+    // A change of the page as one undo step: edit gets the selection and leaves
+    // the selection it ends with. When edit throws, the page is put back.
+    void change(const std::function<void(Selection&)>& edit);
+    // Runs steps (commands, changes) as one undo step, which tells the
+    // observers once at its end; when a step throws, the page is put back as
+    // it was before the first.
+    void group(const std::function<void()>& steps);
+    void undo();
+    void redo();
+    bool can_undo();
+    bool can_redo();
+    // The page was replaced (loaded, new, DocumentHTML put): the history and
+    // the selection start afresh. The editor also sees this by itself at its
+    // next command: a page nothing changed since it was read, other than the
+    // one its history stands at.
+    void document_replaced();
+
+private:
+    template<class Action>
+    void apply(Action action);
+    void transact(const std::function<void(Selection&)>& edit);
+    void sync_history();
+    PageState capture();
+    void restore(const PageState& state);
+    Selection default_selection();
+
+    DesignEngine& m_engine;
+    Clipboard* m_clipboard = nullptr;
+    EditingDialogs* m_dialogs = nullptr;
+    std::optional<SelectionPath> m_selection;
+    UndoHistory m_history;
+    int m_group_depth = 0;
+};
+
+}  // namespace platform::dhtml::editing

@@ -1,0 +1,333 @@
+#include "platform/dhtml/Document.h"
+#include "platform/dhtml/HtmlColour.h"
+#include "platform/dhtml/TagAttributes.h"
+#include "platform/dhtml/editing/CommandActions.h"
+#include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/editing/TreeEdits.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace platform::dhtml::editing::actions {
+
+namespace {
+
+// The font a selection without FONT elements shows.
+constexpr std::string_view k_default_face = "Times New Roman";
+constexpr int k_default_size = 3;
+constexpr std::string_view k_default_colour = "#000000";
+
+using Names = std::initializer_list<std::string_view>;
+
+bool is_named(const Element& element, Names names)
+{
+    return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
+        return equal_ignoring_ascii_case(element.name(), name);
+    });
+}
+
+// The elements around a node with one of the names, innermost first, up to the body.
+std::vector<Element*> ancestors_with(const Node& node, Names names)
+{
+    std::vector<Element*> found;
+    for (Element* e = node.parentElement(); e && e->tag() != Tag::body; e = e->parentElement())
+        if (e->kind() == Element::Kind::tagged && is_named(*e, names))
+            found.push_back(e);
+    return found;
+}
+
+// The node a caret stands in: its text, or the element it is in.
+Node& caret_node(const Position& caret)
+{
+    if (caret.node->type() == NodeType::text)
+        return *caret.node;
+    if (Node* child = child_at(*caret.node, caret.offset); child && child->is_element())
+        return *child;
+    return *caret.node;
+}
+
+// The nodes whose formatting a command reads: the formatted texts of the
+// selection, or the caret's node.
+std::vector<Node*> formatted_nodes(const Selection& selection)
+{
+    std::vector<Node*> nodes;
+    for (const TextSegment& segment : formatting_segments(selection))
+        nodes.push_back(segment.text);
+    if (nodes.empty() && selection.start().node) {
+        // The ancestors of an element count from the element itself: read
+        // through a child placeholder (its first child, or the element).
+        Node& node = caret_node(selection.start());
+        nodes.push_back(node.firstChild() ? node.firstChild() : &node);
+    }
+    return nodes;
+}
+
+bool all_within(const Selection& selection, Names tags)
+{
+    std::vector<Node*> nodes = formatted_nodes(selection);
+    if (nodes.empty())
+        return false;
+    return std::all_of(nodes.begin(), nodes.end(), [&](Node* n) { return !ancestors_with(*n, tags).empty(); });
+}
+
+// Makes the texts a formatting command applies to nodes of their own; gives
+// them and leaves the selection over them (a caret stays where it was).
+std::vector<Text*> isolate_selected(CommandContext& context)
+{
+    Selection target = word_or_selection(context.selection);
+    std::vector<TextSegment> segments = formatting_segments(target);
+    std::vector<Text*> texts;
+    for (const TextSegment& segment : segments)
+        texts.push_back(&isolate(*segment.text, segment.from, segment.to));
+    if (texts.empty())
+        return texts;
+    if (context.selection.collapsed()) {
+        std::uint32_t offset = context.selection.focus().offset - segments.front().from;
+        context.selection = Selection::caret(Position { texts.front(), offset });
+    } else {
+        context.selection = Selection(Position { texts.front(), 0 }, Position { texts.back(), node_length(*texts.back()) });
+    }
+    return texts;
+}
+
+// Takes a text out of an element around it: an element that holds it
+// directly is split in two around it, any other one is unwrapped.
+void take_out_of(Element& element, Text& text)
+{
+    Document& document = element.ownerDocument();
+    Node& parent = *element.parentNode();
+    if (text.parentNode() != &element) {
+        unwrap(element);
+        return;
+    }
+    if (text.nextSibling()) {
+        Element& rest = new_element(document, element.name(), element.attributes());
+        insert_node(parent, rest, element.nextSibling());
+        while (Node* after = text.nextSibling())
+            move_node(*after, rest, nullptr);
+    }
+    move_node(text, parent, element.nextSibling());
+    if (!element.firstChild())
+        remove_node(element);
+}
+
+void toggle(CommandContext& context, Names tags, std::string_view name)
+{
+    bool on = all_within(word_or_selection(context.selection), tags);
+    for (Text* text : isolate_selected(context)) {
+        if (!on) {
+            wrap(*text, *text, name);
+            continue;
+        }
+        for (Element* element : ancestors_with(*text, tags))
+            take_out_of(*element, *text);
+    }
+}
+
+// Sets one attribute of a FONT element over each selected text: on the FONT
+// that holds just that text, else on a new one.
+void set_font_attribute(CommandContext& context, std::string_view name, std::string_view value)
+{
+    for (Text* text : isolate_selected(context)) {
+        Element* parent = text->parentElement();
+        if (parent && parent->tag() == Tag::font && !text->previousSibling() && !text->nextSibling() &&
+            parent->kind() == Element::Kind::tagged) {
+            Attributes attributes = parent->attributes();
+            put_attribute(attributes, name, value);
+            replace_attributes(*parent, attributes);
+        } else {
+            wrap(*text, *text, "FONT", { { std::string(name), std::string(value) } });
+        }
+    }
+}
+
+// The value a FONT attribute gives the selection: "" when its texts differ.
+std::string font_value(CommandContext& context, std::string_view attribute,
+    std::string (*read)(std::string_view value), std::string_view fallback)
+{
+    std::vector<Node*> nodes = formatted_nodes(context.selection);
+    std::string result;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        std::string value(fallback);
+        for (Element* font : ancestors_with(*nodes[i], { "font" })) {
+            if (auto given = font->attribute(attribute)) {
+                value = read(*given);
+                break;
+            }
+        }
+        if (i == 0)
+            result = value;
+        else if (value != result)
+            return {};
+    }
+    return result;
+}
+
+std::string trimmed(std::string_view s)
+{
+    std::size_t first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+std::string read_face(std::string_view value)
+{
+    return trimmed(value);
+}
+
+// FONT sizes: 1 to 7, or relative to 3 ("+1", "-2").
+std::string read_size(std::string_view value)
+{
+    std::string text = trimmed(value);
+    int sign = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        sign = text[0] == '+' ? 1 : -1;
+        text.erase(0, 1);
+    }
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::to_string(k_default_size);
+    int number = std::stoi(text);
+    int size = sign == 0 ? number : k_default_size + sign * number;
+    return std::to_string(std::clamp(size, 1, 7));
+}
+
+// "#RRGGBB" for a colour, "" for anything else.
+std::string colour_text(std::string_view value)
+{
+    std::string colour = normalized_colour(trimmed(value));
+    if (colour.size() != 7 || colour[0] != '#' || colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return {};
+    for (char& c : colour)
+        if (c >= 'a' && c <= 'f')
+            c = static_cast<char>(c - 'a' + 'A');
+    return colour;
+}
+
+std::string read_colour(std::string_view value)
+{
+    return colour_text(value);
+}
+
+}  // namespace
+
+void bold(CommandContext& context) { toggle(context, { "b", "strong" }, "B"); }
+void italic(CommandContext& context) { toggle(context, { "i", "em" }, "I"); }
+void underline(CommandContext& context) { toggle(context, { "u" }, "U"); }
+
+bool is_bold(CommandContext& context) { return all_within(context.selection, { "b", "strong" }); }
+bool is_italic(CommandContext& context) { return all_within(context.selection, { "i", "em" }); }
+bool is_underlined(CommandContext& context) { return all_within(context.selection, { "u" }); }
+
+std::string font_name(CommandContext& context)
+{
+    return font_value(context, "face", read_face, k_default_face);
+}
+
+std::string font_size(CommandContext& context)
+{
+    return font_value(context, "size", read_size, std::to_string(k_default_size));
+}
+
+std::string fore_color(CommandContext& context)
+{
+    return font_value(context, "color", read_colour, k_default_colour);
+}
+
+void set_font_name(CommandContext& context)
+{
+    std::string face = trimmed(context.value);
+    if (face.empty())
+        refuse("A font name is needed.");
+    set_font_attribute(context, "face", face);
+}
+
+void set_font_size(CommandContext& context)
+{
+    std::string size = trimmed(context.value);
+    if (size.size() != 1 || size[0] < '1' || size[0] > '7')
+        refuse("The font size must be a number from 1 to 7.");
+    set_font_attribute(context, "size", size);
+}
+
+void set_fore_color(CommandContext& context)
+{
+    std::string colour = colour_text(context.value);
+    if (colour.empty())
+        refuse("\"" + std::string(context.value) + "\" is no colour.");
+    for (char& c : colour)
+        if (c >= 'A' && c <= 'F')
+            c = static_cast<char>(c - 'A' + 'a');
+    set_font_attribute(context, "color", colour);
+}
+
+std::string link_url(CommandContext& context)
+{
+    if (!context.selection.start().node)
+        return {};
+    std::vector<Node*> nodes = formatted_nodes(context.selection);
+    for (Element* link : ancestors_with(*nodes.front(), { "a" }))
+        if (auto href = link->attribute("href"))
+            return *href;
+    return {};
+}
+
+bool is_link(CommandContext& context)
+{
+    return all_within(context.selection, { "a" });
+}
+
+void create_link(CommandContext& context, std::string_view url)
+{
+    if (trimmed(url).empty())
+        refuse("A link needs an address.");
+    Selection target = word_or_selection(context.selection);
+    if (formatting_segments(target).empty()) {
+        if (!context.selection.start().node)
+            refuse("There is no place for a link.");
+        Node& caret = caret_node(context.selection.start());
+        std::vector<Element*> links = ancestors_with(caret.firstChild() ? *caret.firstChild() : caret, { "a" });
+        if (!links.empty()) {
+            Attributes attributes = links.front()->attributes();
+            put_attribute(attributes, "href", url);
+            context.selection = select_node(replace_attributes(*links.front(), attributes));
+            return;
+        }
+        auto [parent, before] = insertion_point(context.selection.start());
+        Element& link = new_element(context.document, "A", { { "href", std::string(url) } });
+        insert_node(link, new_text(context.document, url), nullptr);
+        insert_node(*parent, link, before);
+        context.selection = select_node(link);
+        return;
+    }
+    for (Text* text : isolate_selected(context)) {
+        std::vector<Element*> links = ancestors_with(*text, { "a" });
+        if (links.empty()) {
+            wrap(*text, *text, "A", { { "href", std::string(url) } });
+            continue;
+        }
+        Attributes attributes = links.front()->attributes();
+        put_attribute(attributes, "href", url);
+        replace_attributes(*links.front(), attributes);
+    }
+}
+
+void unlink(CommandContext& context)
+{
+    std::vector<Element*> links;
+    for (Node* node : formatted_nodes(word_or_selection(context.selection)))
+        for (Element* link : ancestors_with(*node, { "a" }))
+            if (std::find(links.begin(), links.end(), link) == links.end())
+                links.push_back(link);
+    if (links.empty())
+        refuse("The selection holds no link.");
+    const Selection& selection = context.selection;
+    bool keeps_text = selection.start().node->type() == NodeType::text && selection.end().node->type() == NodeType::text;
+    Position before_link { links.back()->parentNode(), index_in_parent(*links.back()) };
+    for (Element* link : links)
+        unwrap(*link);
+    if (!keeps_text)
+        context.selection = Selection::caret(before_link);
+}
+
+}  // namespace platform::dhtml::editing::actions

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/dhtml/editing/Selection.h"
+
+namespace platform::dhtml {
+class Element;
+}
+
+namespace platform::dhtml::typing {
+
+// Puts the content of `later` at the end of `earlier` and removes `later`; the
+// no-break space that held an empty one open goes. Gives the place where the
+// two contents now meet.
+editing::Position join(Element& earlier, Element& later);
+
+// Removes the selected content, as a key that replaces a selection does: when
+// the selection began in one paragraph and ended in another, what is left of
+// the two becomes one paragraph. Gives the caret.
+editing::Position delete_selection(const editing::Selection& selection);
+
+}  // namespace platform::dhtml::typing

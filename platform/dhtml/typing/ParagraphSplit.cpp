@@ -1,0 +1,108 @@
+#include "platform/dhtml/Document.h"
+#include "platform/dhtml/editing/Editor.h"
+#include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/editing/TreeEdits.h"
+#include "platform/dhtml/typing/BlockJoin.h"
+#include "platform/dhtml/typing/BlockStructure.h"
+#include "platform/dhtml/typing/CaretPlace.h"
+#include "platform/dhtml/typing/Typing.h"
+
+namespace platform::dhtml::typing {
+
+using editing::Position;
+using editing::Selection;
+
+namespace {
+
+constexpr std::string_view k_no_break_space_utf8 = "\u00A0";
+
+// A new element of the same name and attributes, but no id (ids stay unique).
+Element& copy_of(Element& element)
+{
+    editing::Attributes attributes = element.attributes();
+    editing::drop_attribute(attributes, "id");
+    return editing::new_element(element.ownerDocument(), element.tagName(), attributes);
+}
+
+// The line of inline content around a place in a block that is no paragraph
+// (the body, a cell): it becomes a paragraph of its own.
+Element& paragraph_around(Element& block, const Position& place)
+{
+    Node* child = place.node;
+    if (child == &block) {
+        child = editing::child_at(block, place.offset);
+        if (!child || is_block_element(*child)) {
+            Element& paragraph = editing::new_element(block.ownerDocument(), "P");
+            editing::insert_node(block, paragraph, child);
+            return paragraph;
+        }
+    }
+    while (child->parentNode() != &block)
+        child = child->parentNode();
+    Node* first = child;
+    while (first->previousSibling() && !is_block_element(*first->previousSibling()))
+        first = first->previousSibling();
+    Node* last = child;
+    while (last->nextSibling() && !is_block_element(*last->nextSibling()))
+        last = last->nextSibling();
+    return editing::wrap(*first, *last, "P");
+}
+
+// Gives an empty half something to show: a no-break space in its innermost
+// last element.
+void hold_open(Element& half)
+{
+    if (has_visible_content(half))
+        return;
+    Node* inner = &half;
+    while (inner->lastChild() && inner->lastChild()->is_element() && !is_void_element(*inner->lastChild()))
+        inner = inner->lastChild();
+    editing::insert_node(*inner, editing::new_text(half.ownerDocument(), k_no_break_space_utf8), nullptr);
+}
+
+// Splits the paragraph at a place inside it: everything after the place goes
+// into a copy of the paragraph (and of each element between) that follows it.
+Element& split(Element& paragraph, const Position& place)
+{
+    auto [parent, before] = editing::insertion_point(place);
+    Element* copy = nullptr;
+    for (;;) {
+        auto& element = static_cast<Element&>(*parent);
+        copy = &copy_of(element);
+        editing::insert_node(*element.parentNode(), *copy, element.nextSibling());
+        while (before) {
+            Node* next = before->nextSibling();
+            editing::move_node(*before, *copy, nullptr);
+            before = next;
+        }
+        if (&element == &paragraph)
+            return *copy;
+        before = copy;
+        parent = element.parentNode();
+    }
+}
+
+}  // namespace
+
+void insert_paragraph(editing::Editor& editor)
+{
+    editor.change([&](Selection& selection) {
+        Position place = caret_place(delete_selection(selection));
+        Element* block = enclosing_block(*place.node);
+        if (!block)
+            return;
+        if (!is_paragraph(*block)) {
+            block = &paragraph_around(*block, place);
+            place = caret_place(place.node == block->parentNode() ? Position { block, 0 } : place);
+        }
+        Element& after = split(*block, place);
+        if (is_heading(after.tag()) && !has_visible_content(after))
+            editing::replace_element(after, "P", {});
+        hold_open(*block);
+        Element& next = *static_cast<Element*>(block->nextSibling());
+        hold_open(next);
+        selection = Selection::caret(caret_place(Position { &next, 0 }));
+    });
+}
+
+}  // namespace platform::dhtml::typing

@@ -1,0 +1,80 @@
+// The history keeps whole only the current page and each step's changed part;
+// moving back and forth gives every page again byte for byte.
+#include "platform/dhtml/editing/UndoHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::dhtml::editing {
+namespace {
+
+PageState page(std::string html, std::uint32_t offset = 0)
+{
+    return PageState { std::move(html), SelectionPath { { { 0 }, offset }, { { 0 }, offset } }, {} };
+}
+
+TEST(UndoHistory, GivesEveryPageBackAndForth)
+{
+    const std::vector<std::string> pages = { "", "aaa", "aa", "abcabc", "abc", "xabcx", "xabcx!", "!", "a\0b" };
+    UndoHistory history;
+    history.record(page(pages[0]));
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        history.commit(page(pages[i], static_cast<std::uint32_t>(i)));
+    for (std::size_t i = pages.size() - 1; i-- > 0;) {
+        ASSERT_TRUE(history.can_undo());
+        PageState state = history.undo();
+        EXPECT_EQ(state.html, pages[i]);
+        EXPECT_EQ(state.selection.anchor.offset, i);
+    }
+    EXPECT_FALSE(history.can_undo());
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        EXPECT_EQ(history.redo().html, pages[i]);
+    EXPECT_FALSE(history.can_redo());
+}
+
+TEST(UndoHistory, RecordingTheCurrentPageOnlyUpdatesItsSelection)
+{
+    UndoHistory history;
+    history.record(page("a"));
+    history.commit(page("ab"));
+    history.record(page("ab", 7));
+    EXPECT_TRUE(history.stands_at("ab"));
+    history.undo();
+    EXPECT_EQ(history.redo().selection.anchor.offset, 7u);
+}
+
+TEST(UndoHistory, AnotherPageDropsTheRedoSteps)
+{
+    UndoHistory history;
+    history.record(page("a"));
+    history.commit(page("ab"));
+    history.undo();
+    history.record(page("ax"));
+    EXPECT_FALSE(history.can_redo());
+    EXPECT_EQ(history.undo().html, "a");
+    EXPECT_FALSE(history.can_undo());
+}
+
+TEST(UndoHistory, KeepsItsDepthAndClears)
+{
+    UndoHistory history;
+    history.record(page("0"));
+    for (std::size_t i = 1; i <= UndoHistory::k_depth + 10; ++i)
+        history.commit(page(std::to_string(i)));
+    std::size_t steps = 0;
+    std::string oldest;
+    while (history.can_undo()) {
+        oldest = history.undo().html;
+        ++steps;
+    }
+    EXPECT_EQ(steps, UndoHistory::k_depth - 1);
+    EXPECT_EQ(oldest, std::to_string(11));
+    history.clear();
+    EXPECT_FALSE(history.can_undo());
+    EXPECT_TRUE(history.stands_at("anything"));
+}
+
+}  // namespace
+}  // namespace platform::dhtml::editing

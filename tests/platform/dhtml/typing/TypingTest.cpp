@@ -1,0 +1,223 @@
+#include "platform/dhtml/DesignEngine.h"
+#include "platform/dhtml/DocumentObserver.h"
+#include "platform/dhtml/editing/Editor.h"
+#include "platform/dhtml/typing/Typing.h"
+#include "platform/error/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace platform::dhtml::typing {
+namespace {
+
+using editing::Position;
+using editing::Selection;
+
+class DisplayCounter final : public DocumentObserver {
+public:
+    void display_changed() override { ++count; }
+    int count = 0;
+};
+
+// A page in an engine and its editor, with the caret placed by a marked text.
+class TypingFixture : public ::testing::Test {
+protected:
+    TypingFixture() { m_engine.add_observer(m_counter); }
+    ~TypingFixture() override { m_engine.remove_observer(m_counter); }
+
+    void load(std::string_view body)
+    {
+        m_engine.set_DocumentHTML("<HTML><BODY>" + std::string(body) + "</BODY></HTML>");
+        m_engine.DOM().set_dirty(false);
+        m_editor.document_replaced();
+        m_counter.count = 0;
+    }
+    // "ab|c": the caret after "ab" of the visible text "abc"; "" leaves the
+    // editor's own caret (the start of the body).
+    void place(std::string_view marked)
+    {
+        std::size_t bar = marked.find('|');
+        if (bar == std::string_view::npos)
+            return;
+        std::string text = std::string(marked.substr(0, bar)) + std::string(marked.substr(bar + 1));
+        m_editor.select_text(text);
+        Position start = m_editor.selection().start();
+        start.offset += static_cast<std::uint32_t>(bar);
+        m_editor.set_selection(Selection::caret(start));
+        m_counter.count = 0;
+    }
+    std::string body() { return m_engine.DOM().body()->innerHTML(); }
+
+    DesignEngine m_engine;
+    editing::Editor m_editor { m_engine };
+    DisplayCounter m_counter;
+};
+
+struct KeyCase {
+    const char* name;
+    const char* body;
+    const char* caret;
+    std::function<void(editing::Editor&)> keys;
+    const char* expected;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void type(editing::Editor& editor, std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        insert_text(editor, text.substr(i, 1));
+}
+
+const KeyCase k_cases[] = {
+    { "TypesIntoText", "<P>abc</P>", "ab|c", [](auto& e) { type(e, "XY"); }, "<P>abXYc</P>" },
+    { "FirstCharacterReplacesThePlaceholder", "<P>&nbsp;</P>", "", [](auto& e) { type(e, "Hi"); }, "<P>Hi</P>" },
+    { "TrailingBlankIsKeptVisible", "<P>ab</P>", "ab|", [](auto& e) { type(e, " "); }, "<P>ab&nbsp;</P>" },
+    { "BlankBecomesPlainOnceFollowed", "<P>ab</P>", "ab|", [](auto& e) { type(e, " c"); }, "<P>ab c</P>" },
+    { "SecondBlankIsNoBreak", "<P>a b</P>", "a| b", [](auto& e) { type(e, " "); }, "<P>a&nbsp; b</P>" },
+    { "MarkupCharactersAreEscaped", "<P>x</P>", "x|", [](auto& e) { type(e, "<&>"); }, "<P>x&lt;&amp;&gt;</P>" },
+    { "BackspaceRemovesTheCharacterBefore", "<P>abc</P>", "ab|c", delete_backward, "<P>ac</P>" },
+    { "BackspaceReachesIntoTheTextBefore", "<P>ab<B>cd</B></P>", "|cd", delete_backward, "<P>a<B>cd</B></P>" },
+    { "BackspaceRemovesALineBreak", "<P>ab<BR>cd</P>", "|cd", delete_backward, "<P>abcd</P>" },
+    { "BackspaceJoinsParagraphs", "<P>ab</P>\n<P>cd</P>", "|cd", delete_backward, "<P>abcd</P>\n" },
+    { "BackspaceAtTheStartOfTheBodyDoesNothing", "<P>ab</P>", "|ab", delete_backward, "<P>ab</P>" },
+    { "BackspaceJoinsListItems", "<UL><LI>a<LI>b</UL>", "|b", delete_backward, "<UL><LI>ab</UL>" },
+    { "DeleteRemovesTheCharacterAfter", "<P>abc</P>", "a|bc", delete_forward, "<P>ac</P>" },
+    { "DeleteJoinsTheNextParagraph", "<P>ab</P><P>cd</P>", "ab|", delete_forward, "<P>abcd</P>" },
+    { "DeleteAtTheEndOfTheBodyDoesNothing", "<P>ab</P>", "ab|", delete_forward, "<P>ab</P>" },
+    { "EnterSplitsAParagraph", "<P>abcd</P>", "ab|cd", insert_paragraph, "<P>ab</P><P>cd</P>" },
+    { "EnterSplitsInlineElementsToo", "<P align=center>a<B>bc</B></P>", "b|c", insert_paragraph,
+        "<P align=center>a<B>b</B></P><P align=center><B>c</B></P>" },
+    { "EnterAtTheEndOpensAnEmptyParagraph", "<P>ab</P>", "ab|", insert_paragraph, "<P>ab</P><P>&nbsp;</P>" },
+    { "EnterAfterAHeadingOpensAParagraph", "<H1>T</H1>", "T|", insert_paragraph, "<H1>T</H1><P>&nbsp;</P>" },
+    { "EnterInAListItemMakesAnItem", "<UL><LI>ab</LI></UL>", "a|b", insert_paragraph, "<UL><LI>a</LI><LI>b</LI></UL>" },
+    { "EnterInBodyTextMakesParagraphs", "ab", "a|b", insert_paragraph, "<P>a</P><P>b</P>" },
+    { "ShiftEnterPutsALineBreak", "<P>ab</P>", "a|b", insert_line_break, "<P>a<BR>b</P>" },
+};
+
+class TypingKeys : public TypingFixture, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TypingKeys, ChangeThePageAtTheCaret)
+{
+    const KeyCase& c = GetParam();
+    load(c.body);
+    place(c.caret);
+    c.keys(m_editor);
+    EXPECT_EQ(body(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypingKeys, ::testing::ValuesIn(k_cases),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+using Typing = TypingFixture;
+
+TEST_F(Typing, EachKeyIsOneUndoStepThatRestoresTheCaret)
+{
+    load("<P>abc</P>");
+    place("abc|");
+    insert_text(m_editor, "d");
+    insert_text(m_editor, "e");
+    EXPECT_EQ(body(), "<P>abcde</P>");
+    m_editor.undo();
+    EXPECT_EQ(body(), "<P>abcd</P>");
+    Selection caret = m_editor.selection();
+    EXPECT_TRUE(caret.collapsed());
+    EXPECT_EQ(caret.focus().offset, 4u);
+    m_editor.undo();
+    EXPECT_EQ(body(), "<P>abc</P>");
+}
+
+TEST_F(Typing, AKeyMarksTheDocumentDirtyAndTellsTheObserversOnce)
+{
+    load("<P>abc</P>");
+    place("a|bc");
+    insert_text(m_editor, "x");
+    EXPECT_TRUE(m_engine.IsDirty());
+    EXPECT_EQ(m_counter.count, 1);
+    delete_backward(m_editor);
+    EXPECT_EQ(m_counter.count, 2);
+}
+
+TEST_F(Typing, TheCaretFollowsTheEdits)
+{
+    load("<P>abcd</P>");
+    place("ab|cd");
+    insert_paragraph(m_editor);
+    insert_text(m_editor, "X");
+    EXPECT_EQ(body(), "<P>ab</P><P>Xcd</P>");
+    delete_backward(m_editor);
+    delete_backward(m_editor);
+    EXPECT_EQ(body(), "<P>abcd</P>");
+    insert_text(m_editor, "Y");
+    EXPECT_EQ(body(), "<P>abYcd</P>");
+}
+
+TEST_F(Typing, TypingReplacesTheSelection)
+{
+    load("<P>one two three</P>");
+    m_editor.select_text("two");
+    insert_text(m_editor, "2");
+    EXPECT_EQ(body(), "<P>one 2 three</P>");
+    m_editor.select_text("one 2");
+    delete_forward(m_editor);
+    EXPECT_EQ(body(), "<P> three</P>");
+}
+
+TEST_F(Typing, ReplacingASelectionOverParagraphsJoinsWhatIsLeft)
+{
+    load("<P>one two</P><P>three four</P><P>five</P>");
+    m_editor.select_text("two");
+    Position start = m_editor.selection().start();
+    m_editor.select_text("thr");
+    m_editor.set_selection(Selection(start, m_editor.selection().end()));
+    insert_text(m_editor, "2");
+    EXPECT_EQ(body(), "<P>one 2ee four</P><P>five</P>");
+    m_editor.undo();
+    EXPECT_EQ(body(), "<P>one two</P><P>three four</P><P>five</P>");
+}
+
+TEST_F(Typing, UnchangedPartsOfThePageKeepTheirSource)
+{
+    load("<p class='a'>one</p>\n<table border=1><tr><td>x</td></tr></table>");
+    place("on|e");
+    insert_text(m_editor, "N");
+    EXPECT_EQ(body(), "<p class='a'>onNe</p>\n<table border=1><tr><td>x</td></tr></table>");
+}
+
+TEST_F(Typing, TypingIntoANewDocumentGoesIntoItsParagraph)
+{
+    m_engine.NewDocument();
+    m_editor.document_replaced();
+    type(m_editor, "Hello");
+    EXPECT_EQ(body(), "<P>Hello</P>");
+    insert_paragraph(m_editor);
+    type(m_editor, "World");
+    EXPECT_EQ(body(), "<P>Hello</P><P>World</P>");
+}
+
+TEST_F(Typing, TheTitleTakesNoTyping)
+{
+    m_engine.set_DocumentHTML("<HTML><HEAD><TITLE>Old</TITLE></HEAD><BODY><P>x</P></BODY></HTML>");
+    m_editor.document_replaced();
+    Node* title = m_engine.DOM().head()->firstChild()->firstChild();
+    m_editor.set_selection(Selection::caret(Position { title, 3 }));
+    EXPECT_THROW(insert_text(m_editor, "!"), Error);
+    EXPECT_EQ(m_engine.DOM().title(), "Old");
+}
+
+TEST_F(Typing, EnterInAnEmptyBodyMakesParagraphs)
+{
+    load("");
+    insert_paragraph(m_editor);
+    EXPECT_EQ(body(), "<P>&nbsp;</P><P>&nbsp;</P>");
+}
+
+}  // namespace
+}  // namespace platform::dhtml::typing
