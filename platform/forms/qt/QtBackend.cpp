@@ -32,6 +32,7 @@
 #include "platform/forms/qt/MenuPeer.h"
 #include "platform/forms/qt/ModalDialogs.h"
 #include "platform/forms/qt/PagePrinter.h"
+#include "platform/forms/qt/PeerFactories.h"
 #include "platform/forms/qt/QtText.h"
 #include "platform/forms/qt/SliderPeer.h"
 #include "platform/forms/qt/TextBoxPeer.h"
@@ -97,6 +98,8 @@ std::unique_ptr<FormPeer> QtBackend::create_peer(Form& form)
 
 std::unique_ptr<ControlPeer> QtBackend::create_peer(Control& control)
 {
+    if (auto peer = create_registered_peer(control))
+        return peer;
     if (auto* item = dynamic_cast<Menu*>(&control))
         return std::make_unique<MenuPeer>(*item);
     if (auto* timer = dynamic_cast<Timer*>(&control))

@@ -68,19 +68,12 @@ std::optional<double> font_size_points(std::string_view value)
 // CSS font-size: a length, or a keyword.
 std::optional<double> css_font_points(std::string_view value)
 {
-    static constexpr std::pair<std::string_view, int> keywords[] = { { "XX-SMALL", 1 }, { "X-SMALL", 2 },
-        { "SMALL", 3 }, { "MEDIUM", 4 }, { "LARGE", 5 }, { "X-LARGE", 6 }, { "XX-LARGE", 7 } };
+    static constexpr std::pair<std::string_view, double> keywords[] = { { "XX-SMALL", 9 }, { "X-SMALL", 10 },
+        { "SMALL", 13 }, { "MEDIUM", 16 }, { "LARGE", 18 }, { "X-LARGE", 24 }, { "XX-LARGE", 32 } };
     std::string text = upper(trimmed(value));
-    for (auto [name, size] : keywords) {
+    for (auto [name, px] : keywords) {
         if (text == name)
-            return k_size_points[static_cast<std::size_t>(std::max(size - 2, 0))] * (size == 1 ? 0.8 : 1.0);
-    }
-    if (text.ends_with("PT")) {
-        double points = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size() - 2, points);
-        if (error == std::errc() && end == text.data() + text.size() - 2 && points > 0)
-            return points;
-        return std::nullopt;
+            return px * 0.75;
     }
     if (auto px = pixels(text); px && *px > 0)
         return *px * 0.75;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/forms/qt/designview/ImageCache.h"
 #include "platform/forms/qt/designview/PositionMap.h"
 
 #include <QColor>
-#include <QImage>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -21,16 +20,6 @@ class Text;
 }
 
 namespace platform::forms::qt::designview {
-
-// Images of a page by file, read once.
-class ImageCache {
-public:
-    // The image of a file, or a null image when it cannot be read.
-    const QImage& image(const QString& path);
-
-private:
-    std::map<QString, QImage> m_images;
-};
 
 // What a rendering shows besides the page.
 struct RenderOptions {
@@ -68,12 +57,13 @@ private:
     void render_rule(dhtml::Element& rule);
     void render_field(dhtml::Element& field, const QTextCharFormat& format);
 
-    // Starts a block for an element (reusing an empty current block).
-    void start_block(dhtml::Element& element, const QTextBlockFormat& format, const QTextCharFormat& chars);
+    // Starts a block (reusing an empty current block that no finished block left).
+    void start_block(const QTextBlockFormat& format, const QTextCharFormat& chars);
     // Content after a block goes into a new block.
     void end_block() { m_break_pending = true; }
     // Before inline content: the block a finished block left pending.
     void open_line(const QTextCharFormat& format);
+    // A marker of the tag display, on the line the content goes on.
     void tag_marker(const QString& text);
     QString image_path(const std::string& source) const;
 
@@ -85,11 +75,12 @@ private:
     QTextBlockFormat m_line_format;  // the format of a pending block
     int m_indent = 0;  // pixels, blockquotes and definitions
     int m_list_depth = 0;
-    int m_images_added = 0;
+    int m_fields_added = 0;
     bool m_break_pending = false;
     bool m_block_empty = true;  // nothing shown yet in the current block
     bool m_after_blank = true;  // the last character shown is a collapsing blank (or none)
     bool m_preformatted = false;
+    bool m_skip_line_end = false;  // at the start of preformatted text
 };
 
 }  // namespace platform::forms::qt::designview
