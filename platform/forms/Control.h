@@ -94,6 +94,8 @@ public:
     Event<int&, int> KeyUp;
     Event<> GotFocus;
     Event<> LostFocus;
+    // A control was dragged and dropped on this one.
+    Event<> DragDrop;
 
     // The reflective interface of the script driver: a property path below the
     // control ("Text", "List(2)", "activeElement.innerHTML"), a property to set and

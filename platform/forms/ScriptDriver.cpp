@@ -42,6 +42,7 @@
 //   focus PATH                 gives a control the focus, or activates a window
 //   close FORM                 the close box (nothing for a window without one)
 //   select PATH "text"         selects the first occurrence of a visible text
+//   drop PATH                  a control dragged and dropped on the control
 // Code's commands act as a handler's statement would, whatever the window's state:
 //   set PATH.Property VALUE    VALUE: "string", a number, True or False
 //   print PATH.Property        writes the value and one line end (True/False, decimal)
@@ -354,6 +355,10 @@ void ScriptDriver::execute(const Line& line)
     if (command == "select") {
         arguments(2);
         return ignored(input::select(control_target(tokens[1].text), string_argument(2)));
+    }
+    if (command == "drop") {
+        arguments(1);
+        return ignored(input::drop(control_target(tokens[1].text)));
     }
     if (command == "answer") {
         arguments(1);

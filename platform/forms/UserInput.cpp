@@ -264,6 +264,11 @@ bool select(Control& control, std::string_view text)
     });
 }
 
+bool drop(Control& control)
+{
+    return deliver(control.reachable(), [&] { control.DragDrop(); });
+}
+
 bool place(Form& form, int left, int top, int width, int height)
 {
     return deliver(form.loaded() && form.Visible(), [&] { form.move(left, top, width, height); });

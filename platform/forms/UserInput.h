@@ -60,6 +60,8 @@ bool focus(Form& form);
 bool close(Form& form);
 // Selects the first occurrence of a visible text (the design view).
 bool select(Control& control, std::string_view text);
+// A control dragged and dropped on this one: raises its DragDrop.
+bool drop(Control& control);
 
 // The user moved or sized the window (Resize follows a change of size).
 bool place(Form& form, int left, int top, int width, int height);

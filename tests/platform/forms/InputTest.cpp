@@ -196,6 +196,25 @@ TEST_F(Input, ClipboardKeysOfATextBox)
     EXPECT_EQ(box.Text(), "hellohell");
 }
 
+TEST_F(Input, DropRaisesDragDropOnlyWhereTheUserCanReach)
+{
+    start();
+    MainWindow& w = main_window();
+    w.Picture1.DragDrop = [&] { w.log("Picture1_DragDrop"); };
+    Control* focused = w.ActiveControl();
+    events();
+    EXPECT_TRUE(input::drop(w.Picture1));
+    EXPECT_EQ(events(), "Picture1_DragDrop;");
+    // The focus stays where it was.
+    EXPECT_EQ(w.ActiveControl(), focused);
+    w.Picture1.set_Enabled(false);
+    EXPECT_FALSE(input::drop(w.Picture1));
+    w.Picture1.set_Enabled(true);
+    w.set_Enabled(false);
+    EXPECT_FALSE(input::drop(w.Picture1));
+    EXPECT_EQ(events(), "");
+}
+
 }  // namespace
 }  // namespace forms_test
 

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, DriverFailure,
         FailingScript { "wait soon\n", "test.script:1: wait takes milliseconds" },
         FailingScript { "answer yes\nclick Form1.cmdFail\n", "test.script:1: answer yes does not fit" },
         FailingScript { "select Form1.Text1 \"x\"\n", "test.script:1: Text1 has no text to select" },
-        FailingScript { "set Form1.Text1.Text bare\n", "test.script:1: bad value bare" }));
+        FailingScript { "set Form1.Text1.Text bare\n", "test.script:1: bad value bare" },
+        FailingScript { "drop Form1.Nothing\n", "test.script:1: unknown path Form1.Nothing" }));
 
 TEST_F(Driver, PrintSetAndCallActAsCode)
 {
@@ -118,6 +119,13 @@ TEST_F(Driver, InputToADisabledWindowIsIgnoredWithANote)
     EXPECT_EQ(run("key Form1.Text1 F5\nkey Form1.Text1 Ctrl+S\nprint Form1.Events.Caption\n"), 0);
     EXPECT_NE(err().find("test.script:2: key Form1.Text1 Ctrl+S: ignored"), std::string::npos);
     EXPECT_EQ(out(), "Load;Resize;Activate;Text1_GotFocus;Form2_Load;Text1_LostFocus;Deactivate;\n");
+}
+
+TEST_F(Driver, DropRaisesTheControlsDragDrop)
+{
+    main_window().Picture1.DragDrop = [&] { main_window().log("Picture1_DragDrop"); };
+    EXPECT_EQ(run("set Form1.Events.Caption \"\"\ndrop Form1.Picture1\nprint Form1.Events.Caption\n"), 0);
+    EXPECT_EQ(out(), "Picture1_DragDrop;\n");
 }
 
 }  // namespace
