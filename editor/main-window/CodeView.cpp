@@ -98,6 +98,12 @@ void Form1::DHTMLEdit1_ShowContextMenu(int, int)
     popup_menu(menu_item("dg"));
 }
 
+// A control dropped on the design view.
+void Form1::DHTMLEdit1_DragDrop()
+{
+    refresh_code_view();
+}
+
 void Form1::Text4_GotFocus()
 {
     isfoc = 1;

@@ -4,11 +4,11 @@
 
 #include "editor/main-window/ActiveElement.h"
 #include "editor/main-window/Form1.h"
+#include "editor/main-window/LastCharacters.h"
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/files/FileSearch.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/forms/Services.h"
-#include "platform/text/Utf8.h"
 
 namespace editor {
 
@@ -18,13 +18,6 @@ constexpr std::string_view k_open_filter
     = "HTML Documents|*.html;*.htm;|Calyra Projects|*.calyra;|HTML Applications|*.hta;|All Files(*.*)|*.*";
 constexpr std::string_view k_save_filter
     = "Calyra Projects|*.calyra;|HTML Documents|*.html;*.htm;|HTML Applications|*.hta;|All Files(*.*)|*.*";
-
-// The last count characters of text.
-std::string_view right(std::string_view text, std::size_t count)
-{
-    std::size_t length = platform::text::char_count(text);
-    return length <= count ? text : platform::text::char_substr(text, length - count);
-}
 
 } // namespace
 
@@ -151,13 +144,14 @@ void Form1::h5754_Click()
     }
     const std::string file = c.FileName();
     // 2
-    if (right(file, 6) == "calyra" || right(file, 6) == "CALYRA") {
+    if (last_characters(file, 6) == "calyra" || last_characters(file, 6) == "CALYRA") {
         message_box("Cannot start preview mode for .calyra format.\r\n\r\ntip: Save your page as .html or .htm",
             Buttons::ok, Icon::exclamation);
         return;
     }
     // 3
-    if (right(file, 3) == "htm" || right(file, 3) == "HTM" || right(file, 4) == "html" || right(file, 4) == "HTML") {
+    if (last_characters(file, 3) == "htm" || last_characters(file, 3) == "HTM" || last_characters(file, 4) == "html"
+        || last_characters(file, 4) == "HTML") {
         skip([&] { navigate_design_view(file); });
         return;
     }

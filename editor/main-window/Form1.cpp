@@ -1,5 +1,6 @@
 #include "editor/main-window/Form1.h"
 
+#include "editor/main-window/FormItemTable.h"
 #include "editor/main-window/MenuTable.h"
 #include "editor/main-window/PageTexts.h"
 #include "editor/main-window/ToolbarTable.h"
@@ -85,8 +86,12 @@ Form1::Form1()
     on(menu_item("hf6r7").Click, &Form1::hf6r7_Click);
     on(menu_item("ryera6356").Click, &Form1::ryera6356_Click);
     on(menu_item("dgyet4wgf").Click, &Form1::dgyet4wgf_Click);
+    on(DHTMLEdit1.DragDrop, &Form1::DHTMLEdit1_DragDrop);
     wire_design_view_commands();
     wire_menu_items();
+    wire_html_insertion();
+    wire_style_commands();
+    wire_dialog_openers();
 }
 
 void Form1::create_buttons()
@@ -196,6 +201,8 @@ void Form1::design()
     Combo1.move(600, 120, 1575, 330);
     Combo1.set_Style(ComboStyle::dropdown_list);
     Combo1.set_ToolTipText("Form Controls");
+    for (const FormItem& item : form_item_table())
+        Combo1.add_item(item.text);
     Label22.move(2400, 120, 495, 255);
     Label22.set_Caption("Font :");
     Label22.set_Enabled(false);

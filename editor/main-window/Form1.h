@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dhtml/Element.h"
 #include "platform/dhtml/control/DHTMLEdit.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -104,6 +105,9 @@ private:
     void create_buttons();
     void wire_menu_items();
     void wire_design_view_commands();
+    void wire_html_insertion();
+    void wire_style_commands();
+    void wire_dialog_openers();
     void load_command_line_document();
 
     // Form1.cpp
@@ -120,6 +124,7 @@ private:
     void DHTMLEdit1_ondblclick();
     void DHTMLEdit1_onkeyup();
     void DHTMLEdit1_ShowContextMenu(int xPos, int yPos);
+    void DHTMLEdit1_DragDrop();
     void Text4_GotFocus();
     void Text4_Click();
     void Text4_DblClick();
@@ -138,6 +143,28 @@ private:
     void Combo3_Click();
     void Combo4_Click();
 
+    // HtmlInsertion.cpp
+    void er45_Click(); // Add Comment
+    void ey346_Click(); // Date\Time
+    void ete45te64_Click(); // Active-X > Add New
+    void edtyet5_Click(); // Attach Stylesheet
+    void Combo1_Click();
+    void form_item_menu_Click(int index);
+    void Command67_MouseDown(int Button, int Shift, double X, double Y);
+
+    // StyleCommands.cpp
+    void Command42_Click(); // LineThrough
+    void Command43_Click(); // Overline
+    void Command44_Click(); // Line Spacing 1-3
+    void Command46_Click(); // Text Spacing
+    void Command47_Click(); // Word Spacing
+    void duyeey7_Click(); // Background Map
+    void yety_Click(); // Character Counter
+    void body_event_Click(void (platform::dhtml::Element::*set)(std::string_view script));
+
+    // DialogOpeners.cpp: shows the window owned by this one, then disables this one.
+    void show_dialog(Form& window);
+
     std::vector<std::unique_ptr<Menu>> m_menus;
     std::vector<std::unique_ptr<CommandButton>> m_buttons;
 
@@ -146,6 +173,10 @@ private:
     std::string paintcolor;
     std::string paintfont;
     std::string paintsize;
+    // The line-through and overline toggles and the line-spacing cycle.
+    std::int16_t strikeon = 0;
+    std::int16_t overon = 0;
+    std::int16_t spacestep = 0;
 };
 
 } // namespace editor

@@ -105,5 +105,14 @@ TEST_F(CodeView, RefreshCodeRewritesTheCodeViewFromThePage)
     EXPECT_EQ(main().Text4.Text(), "<p>New</p>");
 }
 
+TEST_F(CodeView, AControlDroppedOnTheDesignViewRefreshesTheCodeViewWhateverLeads)
+{
+    input::focus(main().Text4);
+    main().Text4.set_Text("typed");
+    EXPECT_TRUE(input::drop(main().DHTMLEdit1));
+    EXPECT_EQ(main().Text4.Text(), "<p>One</p><p>Two</p>");
+    EXPECT_EQ(main().isfoc, 1);
+}
+
 } // namespace
 } // namespace editor::testing

@@ -71,7 +71,8 @@ TEST_P(Script, PrintsTheExpectedTranscript)
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Script,
     ::testing::Values(ScriptCase { "main_window", "" }, ScriptCase { "save_questions", "" },
-        ScriptCase { "open_edit_save", "\"C:\\site\\index.html\"" }),
+        ScriptCase { "open_edit_save", "\"C:\\site\\index.html\"" }, ScriptCase { "html_insertion", "" },
+        ScriptCase { "style_commands", "" }, ScriptCase { "dialog_openers", "" }),
     [](const auto& info) { return info.param.script; });
 
 } // namespace
