@@ -1,0 +1,266 @@
+#include "platform/registry/Registry.h"
+
+#include "platform/error/Error.h"
+#include "platform/text/Utf8.h"
+
+#include <array>
+#include <cstdio>
+
+namespace platform::registry {
+
+namespace {
+
+constexpr std::string_view k_classes_root = "HKEY_CLASSES_ROOT";
+
+struct RootName {
+    std::string_view full;
+    std::string_view short_name;
+};
+constexpr std::array<RootName, 5> k_roots { {
+    { "HKEY_CLASSES_ROOT", "HKCR" },
+    { "HKEY_CURRENT_USER", "HKCU" },
+    { "HKEY_LOCAL_MACHINE", "HKLM" },
+    { "HKEY_USERS", "HKU" },
+    { "HKEY_CURRENT_CONFIG", "HKCC" },
+} };
+
+// The path's components without empty ones; the root key comes back in full,
+// HKEY_CLASSES_ROOT as the keys it stands for.
+std::vector<std::string> components(std::string_view path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (end > start)
+            parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.empty())
+        throw Error(error_number::invalid_call, "Registry");
+    std::string root = root_key_name(parts.front());
+    if (root.empty())
+        throw Error(error_number::invalid_call, "Registry");
+    if (root == k_classes_root) {
+        std::vector<std::string> view { "HKEY_LOCAL_MACHINE", "SOFTWARE", "Classes" };
+        view.insert(view.end(), parts.begin() + 1, parts.end());
+        return view;
+    }
+    parts.front() = root;
+    return parts;
+}
+
+std::string hex_bytes(std::string_view bytes)
+{
+    std::string out;
+    for (unsigned char byte : bytes) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        if (!out.empty())
+            out += ',';
+        out += digits;
+    }
+    return out;
+}
+
+std::string utf16_bytes(std::string_view text)
+{
+    std::string bytes;
+    std::size_t pos = 0;
+    auto unit = [&bytes](char32_t u) {
+        bytes += static_cast<char>(u & 0xFF);
+        bytes += static_cast<char>((u >> 8) & 0xFF);
+    };
+    while (pos < text.size()) {
+        char32_t c = text::decode_at(text, pos);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            unit(0xD800 + (c >> 10));
+            unit(0xDC00 + (c & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return bytes;
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string value_text(const RegistryValue& value)
+{
+    switch (value.type) {
+    case value_type::string:
+        return quoted(value.data);
+    case value_type::dword:
+        if (value.data.size() == 4) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "dword:%08x", static_cast<unsigned>(value.dword()));
+            return digits;
+        }
+        break;
+    case value_type::binary:
+        return "hex:" + hex_bytes(value.data);
+    case value_type::expand_string:
+        return "hex(2):" + hex_bytes(utf16_bytes(value.data + '\0'));
+    case value_type::multi_string:
+        return "hex(7):" + hex_bytes(utf16_bytes(value.data + '\0'));
+    default:
+        break;
+    }
+    char prefix[24];
+    std::snprintf(prefix, sizeof prefix, "hex(%x):", static_cast<unsigned>(value.type));
+    return prefix + hex_bytes(value.data);
+}
+
+} // namespace
+
+std::string root_key_name(std::string_view name)
+{
+    for (const RootName& root : k_roots) {
+        if (text::equal_ignoring_case(name, root.full) || text::equal_ignoring_case(name, root.short_name))
+            return std::string(root.full);
+    }
+    return {};
+}
+
+Registry::Registry()
+{
+    for (const RootName& root : k_roots) {
+        if (root.full != k_classes_root)
+            m_roots[text::fold_case(root.full)] = Key { std::string(root.full), {}, {} };
+    }
+}
+
+const Registry::Key* Registry::find(std::string_view path) const
+{
+    std::vector<std::string> parts = components(path);
+    const Key* key = &m_roots.at(text::fold_case(parts.front()));
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        auto found = key->subkeys.find(text::fold_case(parts[i]));
+        if (found == key->subkeys.end())
+            return nullptr;
+        key = &found->second;
+    }
+    return key;
+}
+
+Registry::Key* Registry::find(std::string_view path)
+{
+    return const_cast<Key*>(static_cast<const Registry*>(this)->find(path));
+}
+
+Registry::Key& Registry::make(std::string_view path)
+{
+    std::vector<std::string> parts = components(path);
+    Key* key = &m_roots.at(text::fold_case(parts.front()));
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        auto [entry, added] = key->subkeys.try_emplace(text::fold_case(parts[i]));
+        if (added)
+            entry->second.name = parts[i];
+        key = &entry->second;
+    }
+    return *key;
+}
+
+bool Registry::key_exists(std::string_view key) const
+{
+    return find(key) != nullptr;
+}
+
+void Registry::create_key(std::string_view key)
+{
+    make(key);
+}
+
+bool Registry::delete_key(std::string_view key)
+{
+    std::vector<std::string> parts = components(key);
+    if (parts.size() < 2)
+        return false;
+    Key* parent = &m_roots.at(text::fold_case(parts.front()));
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+        auto found = parent->subkeys.find(text::fold_case(parts[i]));
+        if (found == parent->subkeys.end())
+            return false;
+        parent = &found->second;
+    }
+    return parent->subkeys.erase(text::fold_case(parts.back())) > 0;
+}
+
+std::optional<RegistryValue> Registry::value(std::string_view key, std::string_view name) const
+{
+    const Key* found = find(key);
+    if (!found)
+        return std::nullopt;
+    auto entry = found->values.find(text::fold_case(name));
+    if (entry == found->values.end())
+        return std::nullopt;
+    return entry->second.second;
+}
+
+void Registry::set_value(std::string_view key, std::string_view name, RegistryValue value)
+{
+    Key& found = make(key);
+    auto [entry, added] = found.values.try_emplace(text::fold_case(name));
+    if (added)
+        entry->second.first = std::string(name);
+    entry->second.second = std::move(value);
+}
+
+bool Registry::delete_value(std::string_view key, std::string_view name)
+{
+    Key* found = find(key);
+    return found && found->values.erase(text::fold_case(name)) > 0;
+}
+
+std::vector<std::string> Registry::subkey_names(std::string_view key) const
+{
+    std::vector<std::string> names;
+    if (const Key* found = find(key)) {
+        for (const auto& [folded, subkey] : found->subkeys)
+            names.push_back(subkey.name);
+    }
+    return names;
+}
+
+std::vector<std::string> Registry::value_names(std::string_view key) const
+{
+    std::vector<std::string> names;
+    if (const Key* found = find(key)) {
+        for (const auto& [folded, entry] : found->values)
+            names.push_back(entry.first);
+    }
+    return names;
+}
+
+void Registry::export_key(const Key& key, const std::string& path, std::string& out)
+{
+    out += "\r\n[" + path + "]\r\n";
+    for (const auto& [folded, entry] : key.values)
+        out += (entry.first.empty() ? std::string("@") : quoted(entry.first)) + "=" + value_text(entry.second) + "\r\n";
+    for (const auto& [folded, subkey] : key.subkeys)
+        export_key(subkey, path + "\\" + subkey.name, out);
+}
+
+std::string Registry::export_text() const
+{
+    std::string out = "Windows Registry Editor Version 5.00\r\n";
+    for (const auto& [folded, root] : m_roots) {
+        for (const auto& [sub_folded, subkey] : root.subkeys)
+            export_key(subkey, root.name + "\\" + subkey.name, out);
+    }
+    return out;
+}
+
+} // namespace platform::registry

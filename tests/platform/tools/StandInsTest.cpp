@@ -1,0 +1,121 @@
+#include "platform/tools/StandIns.h"
+
+#include "platform/registry/RegistryStore.h"
+#include "platform/shell/Process.h"
+#include "tests/platform/shell/TestRoot.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::tools {
+namespace {
+
+using tessary_testing::read_native;
+using tessary_testing::run_captured;
+using tessary_testing::write_native;
+
+class StandIns : public ::testing::Test {
+protected:
+    void SetUp() override { install_stand_ins(TOOLS_FOLDER); }
+
+    std::filesystem::path on_c(const std::string& relative) { return m_root.path() / "c" / relative; }
+    std::filesystem::path tool(const std::string& windows_path) { return m_root.native(windows_path); }
+
+    // Runs a stand-in from the drive in C:\ under a script; gives its status and output.
+    tessary_testing::Finished scripted(
+        const std::string& windows_path, const std::vector<std::string>& arguments, const std::string& script)
+    {
+        write_native(m_root.path() / "script.txt", script);
+        return run_captured(
+            tool(windows_path), arguments, on_c(""), { "FORMS_SCRIPT=" + (m_root.path() / "script.txt").string() });
+    }
+
+    tessary_testing::TemporaryRoot m_root;
+};
+
+TEST_F(StandIns, LieUnderEachOfTheirWindowsNames)
+{
+    for (const StandIn& stand_in : stand_ins()) {
+        std::string built = read_native(std::filesystem::path(TOOLS_FOLDER) / std::string(stand_in.executable));
+        ASSERT_FALSE(built.empty()) << stand_in.executable;
+        for (std::string_view place : stand_in.installed_as)
+            EXPECT_TRUE(read_native(tool(std::string(place))) == built) << place;
+    }
+    // Installing again replaces the copies.
+    EXPECT_NO_THROW(install_stand_ins(TOOLS_FOLDER));
+}
+
+TEST_F(StandIns, TheRegistrationBatchImportsTheScriptThroughTheRegistryEditor)
+{
+    write_native(on_c("Calyra/ext/regmod.reg"), "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\.html]\r\n@=\"Tessary.Document\"\r\n");
+    write_native(on_c("Calyra/ext/regrunner.bat"),
+        "@echo off \r\nC:\\WINDOWS\\system32\\dllcache\\regedit.exe /s C:\\Calyra\\ext\\regmod.reg");
+    auto finished = run_captured(
+        tool("C:\\WINDOWS\\system32\\cmd.exe"), { "/c", on_c("Calyra/ext/regrunner.bat") }, on_c("Calyra"));
+    EXPECT_EQ(finished.status, 0);
+    EXPECT_EQ(finished.output, "");
+    EXPECT_EQ(registry::read_registry().value("HKCR\\.html", ""), registry::RegistryValue::text("Tessary.Document"));
+}
+
+TEST_F(StandIns, TheSilentRegistryEditorReportsAFailureOnlyInItsStatus)
+{
+    write_native(on_c("bad.reg"), "not a registry script");
+    EXPECT_EQ(run_captured(tool("C:\\WINDOWS\\regedit.exe"), { "/s", "C:\\bad.reg" }, on_c("")).status, 1);
+    EXPECT_EQ(run_captured(tool("C:\\WINDOWS\\regedit.exe"), { "/S", "missing.reg" }, on_c("")).status, 1);
+}
+
+TEST_F(StandIns, TheRegistryEditorAsksBeforeItImports)
+{
+    write_native(on_c("a.reg"), "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"x\"=\"1\"\r\n");
+    auto declined = scripted("C:\\WINDOWS\\regedit.exe", { "a.reg" }, "answer no\n");
+    EXPECT_EQ(declined.output,
+        "msgbox \"Registry Editor\" \"Are you sure you want to add the information in a.reg to the registry?\" yesno "
+        "question -> no\n");
+    EXPECT_FALSE(registry::read_registry().key_exists("HKCU\\A"));
+    auto accepted = scripted("C:\\WINDOWS\\regedit.exe", { "a.reg" }, "answer yes\n");
+    EXPECT_EQ(tessary_testing::lines_of(accepted.output).back(),
+        "msgbox \"Registry Editor\" \"Information in a.reg has been successfully entered into the registry.\" ok "
+        "information -> ok");
+    EXPECT_TRUE(registry::read_registry().key_exists("HKCU\\A"));
+}
+
+TEST_F(StandIns, NotepadShowsTheFileWhoseNameIsItsWholeCommandLine)
+{
+    write_native(on_c("Program files/Brenix HTML Editor/doc/readme.txt"), "Brenix HTML Editor v5.0\r\nline 2");
+    auto shown = scripted("C:\\WINDOWS\\system32\\notepad.exe",
+        { "C:\\Program", "files\\Brenix", "HTML", "Editor\\doc\\readme.txt" },
+        "print Form1.Caption\nprint Form1.Text1.Text\n");
+    EXPECT_EQ(shown.output, "readme.txt - Notepad\nBrenix HTML Editor v5.0\r\nline 2\n");
+    // Headless, with nobody to read the window, it names the file.
+    auto unattended = run_captured(tool("C:\\WINDOWS\\notepad.exe"), { "\"C:\\doc\\a b.txt\"" }, on_c(""));
+    EXPECT_EQ(unattended.output, "C:\\doc\\a b.txt\n");
+}
+
+TEST_F(StandIns, TheControlRegistrationToolCallsTheLibrarysEntryPoints)
+{
+    std::filesystem::path output = m_root.path() / "calls.txt";
+    std::string environment = "TEST_CONTROL_OUTPUT=" + output.string();
+    write_native(on_c("app/velmora.ocx"), read_native(TEST_CONTROL));
+    write_native(on_c("app/empty.ocx"), read_native(TOOLS_FOLDER "/install-stand-ins"));
+    write_native(on_c("app/text.ocx"), "not a library");
+    std::filesystem::path regsvr32 = tool("C:\\WINDOWS\\system32\\regsvr32.exe");
+    EXPECT_EQ(run_captured(regsvr32, { "/s", "velmora.ocx" }, on_c("app"), { environment }).status, 0);
+    EXPECT_EQ(run_captured(regsvr32, { "/u", "/s", "C:\\app\\velmora.ocx" }, on_c(""), { environment }).status, 0);
+    EXPECT_EQ(read_native(output), "DllRegisterServer\nDllUnregisterServer\n");
+    EXPECT_EQ(run_captured(regsvr32, { "/s", "missing.ocx" }, on_c("app")).status, 3);
+    EXPECT_EQ(run_captured(regsvr32, { "/s", "text.ocx" }, on_c("app")).status, 3);
+    EXPECT_EQ(run_captured(regsvr32, { "/s", "velmora.ocx" }, on_c("app")).status, 5); // the entry point fails
+    auto reported = scripted("C:\\WINDOWS\\system32\\regsvr32.exe", { "C:\\app\\velmora.ocx" }, "");
+    EXPECT_EQ(reported.output,
+        "msgbox \"RegSvr32\" \"DllRegisterServer in C:\\\\app\\\\velmora.ocx failed.\" ok critical -> ok\n");
+}
+
+TEST_F(StandIns, TheInstallerPackageHandlerAnswersForThePackage)
+{
+    auto finished = scripted("C:\\WINDOWS\\system32\\msiexec.exe", { "/i", "plugin\\DhtmlEd.msi" }, "");
+    EXPECT_EQ(finished.output,
+        "msgbox \"Windows Installer\" \"The components of plugin\\\\DhtmlEd.msi are already part of this system; "
+        "nothing needs to be installed.\" ok information -> ok\n");
+}
+
+} // namespace
+} // namespace platform::tools
