@@ -34,6 +34,8 @@ class Form1 : public Form {
 public:
     Form1();
 
+    // Made before the cool bar, so that it lies under it and is never seen.
+    CommandButton setfoc { this, "setfoc" };
     CoolBar CoolBar1 { this, "CoolBar1" };
     PictureBox Picture3 { this, "Picture3", &CoolBar1 };
     PictureBox Picture4 { this, "Picture4", &CoolBar1 };
@@ -49,7 +51,6 @@ public:
     Image Image1 { this, "Image1" };
     PictureBox Picture1 { this, "Picture1" };
     TextBox Text4 { this, "Text4" };
-    CommandButton setfoc { this, "setfoc" };
     // Hidden: the last document path, the generator meta tag, the page stamp.
     TextBox Text1 { this, "Text1" };
     TextBox Text2 { this, "Text2" };
