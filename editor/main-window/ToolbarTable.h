@@ -9,12 +9,13 @@ namespace editor {
 enum class ButtonRow { first, second, third };
 
 // One graphical toolbar button: its row, its left edge in twips from the band's
-// left edge and its tooltip.
+// left edge, its tooltip and the short text its face shows.
 struct ToolbarButton {
     std::string_view name;
     ButtonRow row;
     int left;
     std::string_view tooltip;
+    std::string_view face;
 };
 
 // The 57 buttons, row by row, each row from left to right.
