@@ -2,12 +2,7 @@
 // compares its standard output with the expected text.
 
 #include "EditorFixture.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include "tests/support/ProgramRun.h"
 
 namespace editor::testing {
 namespace {
@@ -30,30 +25,14 @@ std::string scripts_folder()
     return std::string(TESSARY_SOURCE_DIR) + "/tests/editor/main-window/scripts/";
 }
 
-// Runs the program with the script, without a shell; gives its exit status.
-int run_editor(const ScriptCase& test, const std::filesystem::path& output)
+// Runs the program with the script, without a shell.
+tessary_test::ProgramRun run_editor(const ScriptCase& test)
 {
-    std::string script = scripts_folder() + test.script + ".script";
-    setenv("FORMS_SCRIPT", script.c_str(), 1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::string program = TESSARY_EDITOR;
-    std::vector<char*> argv { program.data() };
-    std::string argument = test.command_line;
-    if (!argument.empty())
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int started = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    unsetenv("FORMS_SCRIPT");
-    if (started != 0)
-        return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> arguments;
+    if (!test.command_line.empty())
+        arguments.push_back(test.command_line);
+    return tessary_test::run_program(TESSARY_EDITOR, arguments, std::filesystem::current_path(),
+        { "FORMS_SCRIPT=" + scripts_folder() + test.script + ".script" });
 }
 
 class Script : public ::testing::TestWithParam<ScriptCase> {
@@ -64,9 +43,9 @@ protected:
 TEST_P(Script, PrintsTheExpectedTranscript)
 {
     write_native(m_root.path() / "c" / "site" / "index.html", k_site_page);
-    std::filesystem::path output = m_root.path() / "output.txt";
-    ASSERT_EQ(run_editor(GetParam(), output), 0);
-    EXPECT_EQ(read_native(output), read_native(scripts_folder() + GetParam().script + ".expected"));
+    tessary_test::ProgramRun run = run_editor(GetParam());
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, read_native(scripts_folder() + GetParam().script + ".expected"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Script,

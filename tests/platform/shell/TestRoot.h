@@ -1,20 +1,16 @@
 #pragma once
 
 #include "platform/files/DrivePath.h"
+#include "tests/support/ProgramRun.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 // Helpers of the tests of program starts and of the programs that make them.
 namespace tessary_testing {
@@ -63,58 +59,14 @@ inline std::string read_native(const std::filesystem::path& path)
     return bytes.str();
 }
 
-struct Finished {
-    int status = -1;
-    std::string output; // standard output
-};
+using Finished = tessary_test::ProgramRun;
 
 // Runs program with arguments in folder, with extra environment entries
-// ("NAME=VALUE"), standard output captured and standard error dropped; waits for
-// it. No shell is involved. Like the system's program start, it runs a copy on
-// the emulated drive that lacks execute permission.
+// ("NAME=VALUE"); see tessary_test::run_program.
 inline Finished run_captured(const std::filesystem::path& program, const std::vector<std::string>& arguments,
     const std::filesystem::path& folder, const std::vector<std::string>& environment = {})
 {
-    std::error_code ignored;
-    std::filesystem::permissions(
-        program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add, ignored);
-    std::filesystem::path output = std::filesystem::temp_directory_path()
-        / ("tessary-output-" + std::to_string(getpid()) + "-" + std::to_string(std::rand()));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    std::vector<std::string> strings { program.string() };
-    strings.insert(strings.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& s : strings)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> entries;
-    for (char** entry = environ; *entry; ++entry) {
-        std::string text = *entry;
-        std::string name = text.substr(0, text.find('='));
-        if (name != "FORMS_SCRIPT" && name != "FORMS_BACKEND" && name != "DISPLAY" && name != "WAYLAND_DISPLAY")
-            entries.push_back(text);
-    }
-    entries.push_back("FORMS_BACKEND=headless");
-    entries.insert(entries.end(), environment.begin(), environment.end());
-    std::vector<char*> envp;
-    for (auto& s : entries)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
-    pid_t child = 0;
-    Finished finished;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    finished.output = read_native(output);
-    std::filesystem::remove(output);
-    return finished;
+    return tessary_test::run_program(program, arguments, folder, environment);
 }
 
 // What a started program writes into a named pipe at path, read until it

@@ -170,7 +170,9 @@ TEST_F(QtWindows, AResizeByTheWindowSystemReachesTheModel)
     QWidget* window = window_of(main_window());
     QMargins frame = window->windowHandle()->frameMargins();
     window->resize(700 - frame.left() - frame.right(), 500 - frame.top() - frame.bottom());
-    settle();
+    // A loaded machine may deliver the resize a few event-loop turns later.
+    for (int turn = 0; turn < 50 && main_window().Width() != 700 * 15; ++turn)
+        settle();
     EXPECT_EQ(main_window().Width(), 700 * 15);
     EXPECT_EQ(main_window().Height(), 500 * 15);
     EXPECT_EQ(events(), "Resize;");
