@@ -8,4 +8,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cmake -S "$here" -B "$here/build-run" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARY_BENCH=OFF -DTESSARY_TESTS=OFF >/dev/null
 cmake --build "$here/build-run" --target tessary -j "$(nproc)"
 
-exec "$here/build-run/editor/main-window/tessary" "$@"
+exec "$here/build-run/editor/tessary" "$@"
