@@ -7,6 +7,7 @@
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/dhtml/TreeBuilder.h"
 #include "platform/error/Error.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <limits>
@@ -82,7 +83,7 @@ std::string Document::serialize_with_generator() const
                 continue;
             std::string tag;
             Serializer(tag).write_node(*child);
-            has_generator = equal_ignoring_ascii_case(tag, k_generator_meta_tag);
+            has_generator = text::equal_ignoring_ascii_case(tag, k_generator_meta_tag);
         }
         if (!has_generator)
             serializer.set_head_insertion(page_head, k_generator_meta_tag);

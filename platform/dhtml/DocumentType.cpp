@@ -4,6 +4,7 @@
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/dhtml/Tokenizer.h"
+#include "platform/text/AsciiCase.h"
 
 namespace platform::dhtml {
 
@@ -47,12 +48,12 @@ DoctypeParts doctype_parts(std::string_view text)
     while (p < text.size() && is_html_space(text[p]))
         ++p;
     std::string_view keyword = text.substr(p, 6);
-    if (equal_ignoring_ascii_case(keyword, "public")) {
+    if (text::equal_ignoring_ascii_case(keyword, "public")) {
         p += 6;
         parts.has_public = read_quoted(text, p, parts.public_id);
         if (parts.has_public)
             parts.has_system = read_quoted(text, p, parts.system_id);
-    } else if (equal_ignoring_ascii_case(keyword, "system")) {
+    } else if (text::equal_ignoring_ascii_case(keyword, "system")) {
         p += 6;
         parts.has_system = read_quoted(text, p, parts.system_id);
     }

@@ -6,6 +6,7 @@
 #include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/error/Error.h"
+#include "platform/text/AsciiCase.h"
 
 namespace platform::dhtml {
 
@@ -69,7 +70,7 @@ std::vector<std::pair<std::string, std::string>> Element::attributes() const
     for (std::size_t i = 0; i < raw.size(); ++i) {
         bool first = true;
         for (std::size_t j = 0; j < i && first; ++j)
-            first = !equal_ignoring_ascii_case(raw[j].name, raw[i].name);
+            first = !text::equal_ignoring_ascii_case(raw[j].name, raw[i].name);
         if (first)
             result.emplace_back(std::string(raw[i].name), raw[i].decoded_value());
     }
@@ -83,7 +84,7 @@ void Element::set_attribute(std::string_view name, std::string_view value)
     auto list = attributes();
     bool found = false;
     for (auto& [existing, existing_value] : list) {
-        if (equal_ignoring_ascii_case(existing, name)) {
+        if (text::equal_ignoring_ascii_case(existing, name)) {
             existing_value = value;
             found = true;
             break;
@@ -99,7 +100,7 @@ void Element::remove_attribute(std::string_view name)
 {
     auto list = attributes();
     auto kept = list;
-    std::erase_if(kept, [&](const auto& attribute) { return equal_ignoring_ascii_case(attribute.first, name); });
+    std::erase_if(kept, [&](const auto& attribute) { return text::equal_ignoring_ascii_case(attribute.first, name); });
     if (kept.size() == list.size())
         return;
     write_attributes(kept);

@@ -1,6 +1,7 @@
 #include "platform/dhtml/HtmlColour.h"
 
 #include "platform/dhtml/TagAttributes.h"
+#include "platform/text/AsciiCase.h"
 
 namespace platform::dhtml {
 
@@ -46,7 +47,7 @@ std::string normalized_colour(std::string_view value)
         return out;
     }
     for (const NamedColour& colour : k_colours)
-        if (equal_ignoring_ascii_case(colour.name, value))
+        if (text::equal_ignoring_ascii_case(colour.name, value))
             return std::string(colour.hex);
     return std::string(value);
 }

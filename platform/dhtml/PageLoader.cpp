@@ -4,6 +4,7 @@
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/error/Error.h"
 #include "platform/files/FileContent.h"
+#include "platform/text/AsciiCase.h"
 #include "platform/text/Utf8.h"
 
 #include <curl/curl.h>
@@ -43,7 +44,7 @@ std::string percent_decoded(std::string_view s)
 
 bool has_prefix(std::string_view s, std::string_view prefix)
 {
-    return s.size() >= prefix.size() && equal_ignoring_ascii_case(s.substr(0, prefix.size()), prefix);
+    return s.size() >= prefix.size() && text::equal_ignoring_ascii_case(s.substr(0, prefix.size()), prefix);
 }
 
 struct Download {

@@ -2,6 +2,7 @@
 
 #include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Tokenizer.h"
+#include "platform/text/AsciiCase.h"
 
 namespace platform::dhtml {
 
@@ -58,23 +59,10 @@ std::vector<RawAttribute> tag_attributes(std::string_view tag_text)
     }
 }
 
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 const RawAttribute* find_attribute(const std::vector<RawAttribute>& attributes, std::string_view name)
 {
     for (const RawAttribute& attribute : attributes)
-        if (equal_ignoring_ascii_case(attribute.name, name))
+        if (text::equal_ignoring_ascii_case(attribute.name, name))
             return &attribute;
     return nullptr;
 }

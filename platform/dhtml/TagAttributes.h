@@ -24,6 +24,5 @@ std::vector<RawAttribute> tag_attributes(std::string_view tag_text);
 // The first attribute of that name (any letter case), or nullptr.
 const RawAttribute* find_attribute(const std::vector<RawAttribute>& attributes, std::string_view name);
 
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b);
 
 }  // namespace platform::dhtml

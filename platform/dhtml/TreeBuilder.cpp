@@ -2,6 +2,7 @@
 
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/TagAttributes.h"
+#include "platform/text/AsciiCase.h"
 
 namespace platform::dhtml {
 
@@ -378,7 +379,7 @@ void TreeBuilder::process_end_tag(const Token& token)
         Element* open = m_open[i];
         bool same = tag != Tag::unknown ? open->tag() == tag
                                         : open->tag() == Tag::unknown &&
-                                              equal_ignoring_ascii_case(open->name(), name);
+                                              text::equal_ignoring_ascii_case(open->name(), name);
         if (same) {
             m_document.set_end_tag(*open, end_span);
             pop_to(i);

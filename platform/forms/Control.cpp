@@ -2,20 +2,13 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/Form.h"
+#include "platform/text/AsciiCase.h"
 
 namespace platform::forms {
 
 bool is_member(std::string_view given, std::string_view name)
 {
-    if (given.size() != name.size())
-        return false;
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        char a = given[i] >= 'A' && given[i] <= 'Z' ? static_cast<char>(given[i] + 32) : given[i];
-        char b = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] + 32) : name[i];
-        if (a != b)
-            return false;
-    }
-    return true;
+    return text::equal_ignoring_ascii_case(given, name);
 }
 
 std::optional<int> indexed_member(std::string_view given, std::string_view name)

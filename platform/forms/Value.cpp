@@ -1,6 +1,7 @@
 #include "platform/forms/Value.h"
 
 #include "platform/error/Error.h"
+#include "platform/text/AsciiCase.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,19 +17,6 @@ std::string number_text(double n)
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
     return std::string(buffer, result.ptr);
-}
-
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -53,9 +41,9 @@ double Value::to_number() const
     if (is_number())
         return std::get<double>(m_value);
     const std::string& s = std::get<std::string>(m_value);
-    if (equal_ignoring_ascii_case(s, "True"))
+    if (text::equal_ignoring_ascii_case(s, "True"))
         return -1;
-    if (equal_ignoring_ascii_case(s, "False"))
+    if (text::equal_ignoring_ascii_case(s, "False"))
         return 0;
     double n = 0;
     auto begin = s.data();

@@ -1,6 +1,7 @@
 #include "platform/registry/RegistryScript.h"
 
 #include "platform/error/Error.h"
+#include "platform/text/Lines.h"
 #include "platform/text/Utf8.h"
 
 #include <charconv>
@@ -21,23 +22,6 @@ std::string_view trimmed(std::string_view s)
         return {};
     auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
-}
-
-std::vector<std::string> lines_of(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 std::string from_utf16(std::string_view bytes)
@@ -164,7 +148,7 @@ std::string script_text(std::string_view bytes)
 
 void import_registry_script(Registry& registry, std::string_view text)
 {
-    std::vector<std::string> lines = lines_of(text);
+    std::vector<std::string> lines = text::lines_of(text);
     std::size_t next = 0;
     while (next < lines.size() && trimmed(lines[next]).empty())
         ++next;

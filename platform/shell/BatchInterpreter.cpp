@@ -7,6 +7,7 @@
 #include "platform/shell/Process.h"
 #include "platform/shell/ProgramPath.h"
 #include "platform/shell/ProgramSearch.h"
+#include "platform/text/Lines.h"
 #include "platform/text/Utf8.h"
 
 #include <cstdlib>
@@ -44,23 +45,6 @@ std::pair<std::string_view, std::string_view> first_word(std::string_view line)
 bool is(std::string_view word, std::string_view name)
 {
     return text::equal_ignoring_case(word, name);
-}
-
-std::vector<std::string> split_lines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 // line without its redirections to nul.
@@ -119,7 +103,7 @@ BatchInterpreter::BatchInterpreter(std::ostream& out, std::ostream& err, Program
 
 int BatchInterpreter::run_file(std::string_view path, const std::vector<std::string>& arguments)
 {
-    Frame frame { std::string(path), arguments, split_lines(text::from_file_bytes(files::read_file(path))), 0 };
+    Frame frame { std::string(path), arguments, text::lines_of(text::from_file_bytes(files::read_file(path))), 0 };
     while (frame.next < frame.lines.size()) {
         std::string line = expanded(frame, frame.lines[frame.next++]);
         if (execute(frame, line) == Flow::stop)

@@ -3,6 +3,7 @@
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TreeEdits.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -126,7 +127,7 @@ bool justified(CommandContext& context, std::string_view align)
     Node& node = start_node(start);
     for (Element* e = node.is_element() ? static_cast<Element*>(&node) : node.parentElement(); e; e = e->parentElement())
         if (is_paragraph(e->tag()))
-            return equal_ignoring_ascii_case(e->attribute("align").value_or(""), align);
+            return text::equal_ignoring_ascii_case(e->attribute("align").value_or(""), align);
     return false;
 }
 

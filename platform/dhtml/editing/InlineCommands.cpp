@@ -4,6 +4,7 @@
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TreeEdits.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -22,7 +23,7 @@ using Names = std::initializer_list<std::string_view>;
 bool is_named(const Element& element, Names names)
 {
     return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
-        return equal_ignoring_ascii_case(element.name(), name);
+        return text::equal_ignoring_ascii_case(element.name(), name);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TreeEdits.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,7 +25,7 @@ Element& target_element(CommandContext& context)
 
 bool absolute(const Element& element)
 {
-    return equal_ignoring_ascii_case(style_property(element, "position"), "absolute");
+    return text::equal_ignoring_ascii_case(style_property(element, "position"), "absolute");
 }
 
 Element& positioned_element(CommandContext& context)

@@ -4,20 +4,12 @@
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/dhtml/style/CssStyleDeclaration.h"
+#include "platform/text/AsciiCase.h"
 #include "platform/text/Utf8.h"
 
 namespace platform::dhtml::editing {
 
 namespace {
-
-std::string ascii_upper(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 bool is_plain_word(std::string_view value)
 {
@@ -73,14 +65,14 @@ std::vector<std::string> declarations_of(std::string_view css)
 
 std::string declaration_name(std::string_view declaration)
 {
-    return ascii_upper(declaration.substr(0, declaration.find(':')));
+    return text::ascii_upper(declaration.substr(0, declaration.find(':')));
 }
 
 }  // namespace
 
 std::string canonical_start_tag(std::string_view name, const Attributes& attributes)
 {
-    std::string tag = "<" + ascii_upper(name);
+    std::string tag = "<" + text::ascii_upper(name);
     for (const auto& [attribute, value] : attributes) {
         tag += ' ';
         tag += attribute;
@@ -105,7 +97,7 @@ Element& new_element(Document& document, std::string_view name, const Attributes
     std::string text = canonical_start_tag(name, attributes);
     std::uint32_t start_length = to_u32(text.size());
     if (!is_void(tag))
-        text += "</" + ascii_upper(name) + ">";
+        text += "</" + text::ascii_upper(name) + ">";
     std::uint32_t length = to_u32(text.size());
     std::uint32_t source = document.add_source(std::move(text));
     Element& element = *document.create_element(Element::Kind::tagged, tag, Span { source, 0, start_length },
@@ -269,7 +261,7 @@ Element& replace_attributes(Element& element, const Attributes& attributes)
 void put_attribute(Attributes& attributes, std::string_view name, std::string_view value)
 {
     for (auto& [existing, existing_value] : attributes) {
-        if (equal_ignoring_ascii_case(existing, name)) {
+        if (text::equal_ignoring_ascii_case(existing, name)) {
             existing_value = value;
             return;
         }
@@ -279,14 +271,14 @@ void put_attribute(Attributes& attributes, std::string_view name, std::string_vi
 
 void drop_attribute(Attributes& attributes, std::string_view name)
 {
-    std::erase_if(attributes, [&](const auto& attribute) { return equal_ignoring_ascii_case(attribute.first, name); });
+    std::erase_if(attributes, [&](const auto& attribute) { return text::equal_ignoring_ascii_case(attribute.first, name); });
 }
 
 std::string style_property(const Element& element, std::string_view name)
 {
     CssStyleDeclaration style(element.attribute("style").value_or(""));
     for (const std::string& declaration : declarations_of(style.cssText())) {
-        if (declaration_name(declaration) != ascii_upper(name))
+        if (declaration_name(declaration) != text::ascii_upper(name))
             continue;
         std::size_t colon = declaration.find(':');
         std::size_t first = declaration.find_first_not_of(' ', colon + 1);
@@ -299,7 +291,7 @@ Element& set_style_property(Element& element, std::string_view name, std::string
 {
     CssStyleDeclaration style(element.attribute("style").value_or(""));
     std::vector<std::string> declarations = declarations_of(style.cssText());
-    std::string upper = ascii_upper(name);
+    std::string upper = text::ascii_upper(name);
     std::string replacement = value.empty() ? std::string() : upper + ": " + std::string(value);
     bool found = false;
     for (std::string& declaration : declarations) {

@@ -3,6 +3,7 @@
 #include "platform/dhtml/style/CssColour.h"
 #include "platform/dhtml/style/CssNumber.h"
 #include "platform/error/Error.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <optional>
@@ -33,24 +34,6 @@ std::string_view trim(std::string_view s)
     while (!s.empty() && is_space(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-std::string ascii_lower(std::string_view s)
-{
-    std::string result(s);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return result;
-}
-
-std::string ascii_upper(std::string_view s)
-{
-    std::string result(s);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
 }
 
 // The text of one declaration as the scanner took it from the style text.
@@ -159,7 +142,7 @@ private:
     // "url(" not followed by a quote, and not the end of a longer name.
     bool at_unquoted_url() const
     {
-        if (m_css.size() - m_pos < 4 || ascii_lower(m_css.substr(m_pos, 4)) != "url(")
+        if (m_css.size() - m_pos < 4 || text::ascii_lower(m_css.substr(m_pos, 4)) != "url(")
             return false;
         if (m_pos > 0 && (is_name_char(m_css[m_pos - 1]) || m_css[m_pos - 1] == '\\'))
             return false;
@@ -227,14 +210,14 @@ std::optional<ParsedDeclaration> parse_declaration(const ScannedDeclaration& sca
         return std::nullopt;
 
     ParsedDeclaration result;
-    result.name = custom ? std::string(text.substr(0, end)) : ascii_lower(text.substr(0, end));
+    result.name = custom ? std::string(text.substr(0, end)) : text::ascii_lower(text.substr(0, end));
     std::string_view rest = trim(text.substr(end));
     if (rest.empty() || rest[0] != ':')
         return std::nullopt;
     std::string_view value = trim(rest.substr(1));
 
     constexpr std::string_view important = "important";
-    if (value.size() > important.size() && ascii_lower(value.substr(value.size() - important.size())) == important) {
+    if (value.size() > important.size() && text::ascii_lower(value.substr(value.size() - important.size())) == important) {
         std::string_view before = trim(value.substr(0, value.size() - important.size()));
         if (!before.empty() && before.back() == '!') {
             result.important = true;
@@ -292,7 +275,7 @@ std::string length_value(const StyleValue& value, const LengthRule& rule, std::s
     std::string_view typed = trim(std::get<std::string>(value));
     if (typed.empty())
         return "";
-    std::string folded = ascii_lower(typed);
+    std::string folded = text::ascii_lower(typed);
     if (folded == "inherit" || std::find(rule.keywords.begin(), rule.keywords.end(), folded) != rule.keywords.end())
         return std::string(typed);
 
@@ -344,7 +327,7 @@ std::vector<std::string> words(std::string_view value)
 
 bool is_border_width(std::string_view word)
 {
-    std::string folded = ascii_lower(word);
+    std::string folded = text::ascii_lower(word);
     if (folded == "thin" || folded == "medium" || folded == "thick")
         return true;
     auto number = parse_css_number(word);
@@ -411,7 +394,7 @@ std::string CssStyleDeclaration::cssText() const
     for (const auto& d : m_declarations) {
         if (!text.empty())
             text += "; ";
-        text += d.name.starts_with("--") ? d.name : ascii_upper(d.name);
+        text += d.name.starts_with("--") ? d.name : text::ascii_upper(d.name);
         text += ": ";
         text += d.value;
         if (d.important)
@@ -592,14 +575,14 @@ void CssStyleDeclaration::put(std::string_view name, std::string value)
 bool CssStyleDeclaration::has_decoration(std::string_view keyword) const
 {
     auto list = words(value_of("text-decoration"));
-    return std::any_of(list.begin(), list.end(), [&](const std::string& w) { return ascii_lower(w) == keyword; });
+    return std::any_of(list.begin(), list.end(), [&](const std::string& w) { return text::ascii_lower(w) == keyword; });
 }
 
 void CssStyleDeclaration::put_decoration(std::string_view keyword, bool on)
 {
     std::string value;
     for (const auto& word : words(value_of("text-decoration"))) {
-        std::string folded = ascii_lower(word);
+        std::string folded = text::ascii_lower(word);
         if (folded == keyword || folded == "none" || folded == "inherit" || folded == "initial" || folded == "unset")
             continue;
         value += (value.empty() ? "" : " ") + word;
