@@ -45,11 +45,11 @@ protected:
 
     // Runs program (a native path) with the script's lines, in the current
     // folder folder (a drive path).
-    Finished run_script(
+    tessary_test::ProgramRun run_script(
         const std::filesystem::path& program, const std::string& script, std::string_view folder = "C:\\")
     {
         write_native(m_root.path() / "test.script", script);
-        return run_captured(
+        return tessary_test::run_program(
             program, {}, m_root.native(folder), { "FORMS_SCRIPT=" + (m_root.path() / "test.script").string() });
     }
 

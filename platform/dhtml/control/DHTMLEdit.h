@@ -42,7 +42,7 @@ public:
     void set_ShowDetails(bool show) { m_engine.set_ShowDetails(show); }
     // The page's name, read after LoadURL.
     std::string DocumentTitle() const { return m_engine.DocumentTitle(); }
-    // Fails with a platform::Error while no printer is available.
+    // Hands the page to the backend's print service.
     void PrintDocument() { m_engine.PrintDocument(); }
     Document& DOM() { return m_engine.DOM(); }
     const Document& DOM() const { return m_engine.DOM(); }
@@ -73,7 +73,8 @@ public:
     // DocumentHTML, IsDirty, CurrentDocumentPath, ShowDetails, DocumentTitle,
     // bgColor, alinkColor, vlinkColor, parentWindow.location.href and
     // activeElement.MEMBER / body.MEMBER with MEMBER one of innerHTML, innerText,
-    // id, tagName, onclick, ondblclick, onkeypress, onmousemove, onmouseout.
+    // id, tagName, onclick, ondblclick, onkeypress, onmousemove, onmouseout, and
+    // style.cssText and the single style members (only cssText is written).
     forms::Value get(std::string_view property) const override;
     void set(std::string_view property, const forms::Value& value) override;
     // ExecCommand N [option value], LoadDocument, LoadURL, NewDocument,

@@ -30,7 +30,7 @@ protected:
             "C:\\media\\ext\\icons\\htmledit.ico");
     }
 
-    Finished run(const std::string& script) { return run_script(m_root.native(k_tool), script, "C:\\media"); }
+    tessary_test::ProgramRun run(const std::string& script) { return run_script(m_root.native(k_tool), script, "C:\\media"); }
 
     // The registry that the written script gives.
     platform::registry::Registry imported()
@@ -49,7 +49,7 @@ protected:
 TEST_F(FileTypes, BuildsTheScriptAndTheBatchAndStartsTheBatch)
 {
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
-    Finished finished = run("print Form1.apppath\nprint Form1.icopath\nprint Form1.Label1.Caption\nwait 1000\n");
+    tessary_test::ProgramRun finished = run("print Form1.apppath\nprint Form1.icopath\nprint Form1.Label1.Caption\nwait 1000\n");
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output,
         "C:\\\\Program files\\\\Brenix HTML Editor\\\\Tessary.exe\nC:\\\\Calyra\\\\icons\\\\htmledit.ico\n"
@@ -87,7 +87,7 @@ TEST_F(FileTypes, TheBatchItStartsRegistersTheTypesSoThatTheShellOpensThemInTheE
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
     ASSERT_EQ(run("wait 1000\n").output, std::string(k_start) + "\n");
     // What the system does with the start: the command interpreter runs the batch.
-    Finished batch = run_captured(m_root.native("C:\\WINDOWS\\system32\\cmd.exe"), { "/c", std::string(k_batch) },
+    tessary_test::ProgramRun batch = tessary_test::run_program(m_root.native("C:\\WINDOWS\\system32\\cmd.exe"), { "/c", std::string(k_batch) },
         m_root.native("C:\\media"));
     EXPECT_EQ(batch.status, 0);
     EXPECT_EQ(platform::shell::document_command("C:\\My pages\\index.htm"),
@@ -134,7 +134,7 @@ TEST_F(FileTypes, AFolderNameCannotAddLinesToTheScript)
 
 TEST_F(FileTypes, AMissingEntryLeavesTheEditorsNameAlone)
 {
-    Finished finished = run("print Form1.apppath\nwait 1000\n");
+    tessary_test::ProgramRun finished = run("print Form1.apppath\nwait 1000\n");
     EXPECT_EQ(finished.output, "Tessary.exe\n" + std::string(k_start) + "\n");
     EXPECT_EQ(open_command(imported(), "Tessary.Document"), "\"Tessary.exe\" \"%l\"");
 }
@@ -143,7 +143,7 @@ TEST_F(FileTypes, AMissingTemplateEndsTheToolBeforeAnythingIsMade)
 {
     std::filesystem::remove(m_root.native("C:\\media\\ext\\reg\\reg.reg"));
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
-    Finished finished = run("wait 5000\n");
+    tessary_test::ProgramRun finished = run("wait 5000\n");
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output,
         "msgbox \"Brenix New File Format Builder 32\" \"Cannot load Windows Registry binary values.\" ok critical -> "
@@ -155,7 +155,7 @@ TEST_F(FileTypes, WaitsWhileNeitherFileCouldBeWritten)
 {
     put("C:\\Calyra", "a file where the work folder belongs");
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
-    Finished finished = run("wait 5000\nprint Form1.Visible\nprint Form1.Timer1.Enabled\n");
+    tessary_test::ProgramRun finished = run("wait 5000\nprint Form1.Visible\nprint Form1.Timer1.Enabled\n");
     EXPECT_EQ(finished.output, "True\nTrue\n");
 }
 
@@ -163,7 +163,7 @@ TEST_F(FileTypes, ABatchThatCannotBeStartedEndsTheToolWithTheErrorReport)
 {
     std::filesystem::remove(m_root.native("C:\\WINDOWS\\system32\\cmd.exe"));
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
-    Finished finished = run("wait 1000\nprint Form1.Visible\n");
+    tessary_test::ProgramRun finished = run("wait 1000\nprint Form1.Visible\n");
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.output,
         "msgbox \"Brenix New File Format Builder 32\" \"Run-time error '53':\\n\\nFile not found\" ok critical -> "

@@ -20,14 +20,14 @@ std::ostream& operator<<(std::ostream& out, const Build& build)
 
 class Launcher : public InstallerTest, public ::testing::WithParamInterface<Build> {
 protected:
-    Finished run() { return run_script(GetParam().program, ""); }
+    tessary_test::ProgramRun run() { return run_script(GetParam().program, ""); }
 };
 
 TEST_P(Launcher, StartsItsTargetFromTheInstallationFolder)
 {
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
     put(std::string(k_folder) + "\\" + GetParam().target);
-    Finished finished = run();
+    tessary_test::ProgramRun finished = run();
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output,
         "start \"C:\\\\Program files\\\\Brenix HTML Editor\\\\\\\\" + GetParam().target + "\" normal_focus\n");
@@ -38,7 +38,7 @@ TEST_P(Launcher, ReportsAMissingTarget)
 {
     write_entry("C:\\Program files\\Brenix HTML Editor\\", 0);
     put(std::string(k_folder) + "\\other.exe");
-    Finished finished = run();
+    tessary_test::ProgramRun finished = run();
     EXPECT_EQ(finished.output, "msgbox \"Loader\" \"" + GetParam().missing_target_message + "\" ok critical -> ok\n");
     EXPECT_EQ(entry_attributes(), GetParam().entry_attributes_at_end);
 }
@@ -46,7 +46,7 @@ TEST_P(Launcher, ReportsAMissingTarget)
 TEST_P(Launcher, ReportsAMissingEntry)
 {
     put(std::string(k_folder) + "\\" + GetParam().target);
-    Finished finished = run();
+    tessary_test::ProgramRun finished = run();
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output, "msgbox \"Loader\" \"Loader cannot find installation entry.\" ok critical -> ok\n");
     EXPECT_FALSE(entry_exists());

@@ -44,8 +44,8 @@ TEST_F(SetupMedia, HoldsEveryFileOfTheLayout)
 TEST_F(SetupMedia, TheRegisteringScriptRegistersTheVersionControl)
 {
     platform::tools::install_stand_ins(STAND_INS);
-    Finished finished
-        = run_captured(m_root.native("C:\\WINDOWS\\system32\\cmd.exe"), { "/c", "reg.bat" }, m_root.native(k_media));
+    tessary_test::ProgramRun finished
+        = tessary_test::run_program(m_root.native("C:\\WINDOWS\\system32\\cmd.exe"), { "/c", "reg.bat" }, m_root.native(k_media));
     EXPECT_EQ(finished.status, 0) << finished.errors;
     auto entry = platform::com::find_class("os.version");
     ASSERT_TRUE(entry.has_value());
@@ -59,7 +59,7 @@ TEST_F(SetupMedia, InstallsFromTheAssembledMedia)
     write_native(m_root.path() / "test.script",
         "wait 6000\nclick Form2.Command1\nwait 20\nclick Form3.Command1\nwait 9000\n"
         "print Form4.List1.List(5)\nwait 600\nclick Form5.Command1\nclick Form6.Command1\n");
-    Finished finished = run_captured(m_root.native(std::string(k_media) + "\\setup.exe"), {}, m_root.native(k_media),
+    tessary_test::ProgramRun finished = tessary_test::run_program(m_root.native(std::string(k_media) + "\\setup.exe"), {}, m_root.native(k_media),
         { "FORMS_SCRIPT=" + (m_root.path() / "test.script").string(),
             "TESSARY_WINDOWS_VERSION=6.1.7601.2 Service Pack 1" });
     EXPECT_EQ(finished.status, 0) << finished.errors;

@@ -42,11 +42,11 @@ protected:
 
     // Runs setup from the media folder (or another current folder) on a system
     // of this version.
-    Finished run(const std::string& script, std::string_view windows_version = "5.1.2600.2 Service Pack 3",
+    tessary_test::ProgramRun run(const std::string& script, std::string_view windows_version = "5.1.2600.2 Service Pack 3",
         std::string_view folder = k_media)
     {
         write_native(m_root.path() / "test.script", script);
-        return run_captured(SETUP, {}, m_root.native(folder),
+        return tessary_test::run_program(SETUP, {}, m_root.native(folder),
             { "FORMS_SCRIPT=" + (m_root.path() / "test.script").string(),
                 "TESSARY_WINDOWS_VERSION=" + std::string(windows_version) });
     }
@@ -84,7 +84,7 @@ std::string print_list(int count)
 
 TEST_F(Setup, AFullInstallationCopiesWritesTheEntryAndStartsInOrder)
 {
-    Finished finished = run(k_to_installation + k_to_end, "6.1.7601.2 Service Pack 1");
+    tessary_test::ProgramRun finished = run(k_to_installation + k_to_end, "6.1.7601.2 Service Pack 1");
     EXPECT_EQ(finished.status, 0) << finished.errors;
     EXPECT_EQ(finished.output,
         std::string(k_reg_start) + std::string(k_modreg_start) + std::string(k_package_start)
@@ -124,7 +124,7 @@ TEST_F(Setup, AFullInstallationCopiesWritesTheEntryAndStartsInOrder)
 
 TEST_F(Setup, ThePagesShowTheirTexts)
 {
-    Finished finished = run("print Form1.Label1.Caption\n"
+    tessary_test::ProgramRun finished = run("print Form1.Label1.Caption\n"
                             "print Form1.Image1.Picture\n"
                             "wait 2000\nprint Form1.Image1.Picture\n"
                             "wait 2000\nprint Form1.Image1.Picture\n"
@@ -165,7 +165,7 @@ TEST_P(VersionCheck, AddsItsLinesAndStartsThePackageOnNewerWindows)
 {
     const VersionCase& version = GetParam();
     const int count = 5 + static_cast<int>(version.lines_after_detecting.size()) + 1;
-    Finished finished = run(k_to_installation + print_list(count), version.windows_version);
+    tessary_test::ProgramRun finished = run(k_to_installation + print_list(count), version.windows_version);
     std::string expected = std::string(k_reg_start) + std::string(k_modreg_start);
     if (version.package_started)
         expected += k_package_start;
@@ -191,7 +191,7 @@ TEST_F(Setup, AnExistingEntryStopsSetupWhateverItsAttributes)
 {
     for (int attributes : { 0, 7, 1 }) {
         write_entry("C:\\Elsewhere\\", attributes);
-        Finished finished = run("wait 6000\nprint Form2.Visible\n");
+        tessary_test::ProgramRun finished = run("wait 6000\nprint Form2.Visible\n");
         EXPECT_EQ(finished.status, 0);
         EXPECT_EQ(finished.output, std::string(k_reg_start) + std::string(k_installed_before)) << attributes;
         EXPECT_EQ(entry_attributes(), 7);
@@ -202,7 +202,7 @@ TEST_F(Setup, AnExistingEntryStopsSetupWhateverItsAttributes)
 TEST_F(Setup, AMissingRegisteringScriptIsReportedAndTheSplashGoesOn)
 {
     std::filesystem::remove(m_root.native(media("reg.bat")));
-    Finished finished = run("wait 6000\nprint Form2.Caption\n");
+    tessary_test::ProgramRun finished = run("wait 6000\nprint Form2.Caption\n");
     EXPECT_EQ(finished.output,
         "msgbox \"Brenix HTML Editor Setup\" \"Cannot find Registering script.\" ok critical -> ok\n"
         "Brenix HTML Editor Setup - Readme\n");
@@ -210,7 +210,7 @@ TEST_F(Setup, AMissingRegisteringScriptIsReportedAndTheSplashGoesOn)
 
 TEST_F(Setup, ADriveRootKeepsTheLocationPage)
 {
-    Finished finished = run("wait 6000\nclick Form2.Command1\n"
+    tessary_test::ProgramRun finished = run("wait 6000\nclick Form2.Command1\n"
                             "set Form3.Dir1.Path \"C:\\\\\"\n"
                             "wait 20\nprint Form3.Label2.Caption\n"
                             "click Form3.Command1\n"
@@ -226,7 +226,7 @@ TEST_F(Setup, ADriveRootKeepsTheLocationPage)
 TEST_F(Setup, AnotherDriveTakesTheFolderListToItsRoot)
 {
     std::filesystem::create_directories(m_root.path() / "d" / "Apps");
-    Finished finished = run("wait 6000\nclick Form2.Command1\n"
+    tessary_test::ProgramRun finished = run("wait 6000\nclick Form2.Command1\n"
                             "choose Form3.Drive1 \"d:\"\n"
                             "print Form3.Drive1.Drive\n"
                             "print Form3.Dir1.Path\n");
@@ -236,7 +236,7 @@ TEST_F(Setup, AnotherDriveTakesTheFolderListToItsRoot)
 TEST_F(Setup, AnyOtherFolderIsAcceptedExistingOrNot)
 {
     put("C:\\Tools\\Brenix HTML Editor\\old.txt");
-    Finished finished = run("wait 6000\nclick Form2.Command1\n"
+    tessary_test::ProgramRun finished = run("wait 6000\nclick Form2.Command1\n"
                             "set Form3.Dir1.Path \"C:\\\\Tools\"\n"
                             "click Form3.Command1\n"
         + k_to_end);
@@ -253,7 +253,7 @@ class MissingMedia : public Setup, public ::testing::WithParamInterface<std::str
 TEST_P(MissingMedia, EndsSetupAtTheFirstTickBeforeAnyFolderOrCopy)
 {
     std::filesystem::remove(m_root.native(media(GetParam())));
-    Finished finished = run(k_to_installation + "wait 9600\n");
+    tessary_test::ProgramRun finished = run(k_to_installation + "wait 9600\n");
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output, std::string(k_reg_start) + std::string(k_media_missing));
     // The installation folder made on the location page stays behind, empty.
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Setup, MissingMedia, ::testing::ValuesIn(k_checked));
 
 TEST_F(Setup, StartedOutsideTheMediaFolderItFindsNoMediaFile)
 {
-    Finished finished = run(k_to_installation + "wait 9600\n", "5.1.2600.2", "C:\\");
+    tessary_test::ProgramRun finished = run(k_to_installation + "wait 9600\n", "5.1.2600.2", "C:\\");
     EXPECT_EQ(finished.output,
         "msgbox \"Brenix HTML Editor Setup\" \"Cannot find Registering script.\" ok critical -> ok\n"
             + std::string(k_media_missing));
@@ -277,7 +277,7 @@ TEST_F(Setup, UntestedMediaFilesMayBeMissing)
 {
     for (std::string_view path : k_unchecked)
         std::filesystem::remove(m_root.native(media(path)));
-    Finished finished = run(k_to_installation + k_to_end);
+    tessary_test::ProgramRun finished = run(k_to_installation + k_to_end);
     EXPECT_EQ(finished.output, std::string(k_reg_start) + std::string(k_modreg_start) + std::string(k_final_starts));
     EXPECT_TRUE(exists(std::string(k_folder) + "\\Tessary.exe"));
     EXPECT_FALSE(exists(std::string(k_folder) + "\\uninstall.exe"));
@@ -288,7 +288,7 @@ TEST_F(Setup, UntestedMediaFilesMayBeMissing)
 TEST_F(Setup, WithoutTheStartMenuTheGroupsCopiesFailSilently)
 {
     std::filesystem::remove_all(m_root.native("C:\\Documents and Settings"));
-    Finished finished = run(k_to_installation + k_to_end);
+    tessary_test::ProgramRun finished = run(k_to_installation + k_to_end);
     EXPECT_EQ(finished.output, std::string(k_reg_start) + std::string(k_modreg_start) + std::string(k_final_starts));
     EXPECT_FALSE(exists(k_group));
     EXPECT_TRUE(exists(std::string(k_folder) + "\\uninstall.exe"));
@@ -308,7 +308,7 @@ TEST_F(Setup, RuntimeFilesAreCopiedOnlyWhereMissingAndEarlierFilesAreReplaced)
 TEST_F(Setup, AFailureOnTheLastPageEndsSetupWithTheErrorReport)
 {
     std::filesystem::remove(m_root.native("C:\\WINDOWS\\system32\\notepad.exe"));
-    Finished finished = run(k_to_installation + k_to_end);
+    tessary_test::ProgramRun finished = run(k_to_installation + k_to_end);
     EXPECT_EQ(finished.status, 1);
     EXPECT_NE(finished.output.find("Run-time error '53'"), std::string::npos) << finished.output;
     EXPECT_EQ(finished.output.find("vantrel32"), std::string::npos);
@@ -319,7 +319,7 @@ TEST_F(Setup, AFailureOnTheLastPageEndsSetupWithTheErrorReport)
 TEST_F(Setup, AnUnregisteredVersionControlLeavesOnlyTheDetectingLine)
 {
     std::filesystem::remove_all(m_root.path() / "com");
-    Finished finished = run(k_to_installation + print_list(6), "6.1.7601.2");
+    tessary_test::ProgramRun finished = run(k_to_installation + print_list(6), "6.1.7601.2");
     EXPECT_EQ(finished.output,
         std::string(k_reg_start) + std::string(k_modreg_start)
             + "Starting Setup... Checking Files...\nCreating Folders....\nCopying Modules....\n"

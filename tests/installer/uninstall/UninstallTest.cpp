@@ -34,7 +34,7 @@ protected:
         place(UNINSTALL, std::string(folder) + "\\uninstall.exe");
     }
 
-    Finished run(const std::string& script, std::string_view folder = k_folder)
+    tessary_test::ProgramRun run(const std::string& script, std::string_view folder = k_folder)
     {
         return run_script(m_root.native(std::string(folder) + "\\uninstall.exe"), script);
     }
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Uninstall, RemovesTheInstallationAndTheEntryLast)
 {
-    Finished finished = run("answer yes\n"
+    tessary_test::ProgramRun finished = run("answer yes\n"
                             "print Form1.Caption\n"
                             "print Form1.Label1.Caption\n"
                             "print Form1.Command1.Enabled\n"
@@ -77,7 +77,7 @@ TEST_F(Uninstall, TheEntryStaysUnprotectedUntilOk)
 
 TEST_F(Uninstall, NoLeavesEverythingAndProtectsTheEntryAgain)
 {
-    Finished finished = run("answer no\n");
+    tessary_test::ProgramRun finished = run("answer no\n");
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output, std::string(k_question) + " -> no\n");
     expect_installed(k_folder, true);
@@ -101,7 +101,7 @@ TEST_F(Uninstall, AFileThatCannotGoIsSkippedAndTheRestGoes)
 {
     put(std::string(k_folder) + "\\doc\\notes.txt");
     platform::files::set_attributes(std::string(k_folder) + "\\DHTMLED.OCX", 1);
-    Finished finished = run("answer yes\n");
+    tessary_test::ProgramRun finished = run("answer yes\n");
     EXPECT_EQ(finished.output, std::string(k_question) + " -> yes\n" + std::string(k_removed) + "\n");
     EXPECT_TRUE(exists(std::string(k_folder) + "\\DHTMLED.OCX"));
     EXPECT_TRUE(exists(std::string(k_folder) + "\\doc\\notes.txt"));

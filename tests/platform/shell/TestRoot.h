@@ -59,16 +59,6 @@ inline std::string read_native(const std::filesystem::path& path)
     return bytes.str();
 }
 
-using Finished = tessary_test::ProgramRun;
-
-// Runs program with arguments in folder, with extra environment entries
-// ("NAME=VALUE"); see tessary_test::run_program.
-inline Finished run_captured(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-    const std::filesystem::path& folder, const std::vector<std::string>& environment = {})
-{
-    return tessary_test::run_program(program, arguments, folder, environment);
-}
-
 // What a started program writes into a named pipe at path, read until it
 // closes the pipe: a test waits for a program it did not start itself this way,
 // without a clock. The pipe is made when missing.

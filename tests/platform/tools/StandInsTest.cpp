@@ -10,7 +10,7 @@ namespace platform::tools {
 namespace {
 
 using tessary_testing::read_native;
-using tessary_testing::run_captured;
+using tessary_test::run_program;
 using tessary_testing::write_native;
 
 class StandIns : public ::testing::Test {
@@ -21,11 +21,11 @@ protected:
     std::filesystem::path tool(const std::string& windows_path) { return m_root.native(windows_path); }
 
     // Runs a stand-in from the drive in C:\ under a script; gives its status and output.
-    tessary_testing::Finished scripted(
+    tessary_test::ProgramRun scripted(
         const std::string& windows_path, const std::vector<std::string>& arguments, const std::string& script)
     {
         write_native(m_root.path() / "script.txt", script);
-        return run_captured(
+        return run_program(
             tool(windows_path), arguments, on_c(""), { "FORMS_SCRIPT=" + (m_root.path() / "script.txt").string() });
     }
 
@@ -49,7 +49,7 @@ TEST_F(StandIns, TheRegistrationBatchImportsTheScriptThroughTheRegistryEditor)
     write_native(on_c("Calyra/ext/regmod.reg"), "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\.html]\r\n@=\"Tessary.Document\"\r\n");
     write_native(on_c("Calyra/ext/regrunner.bat"),
         "@echo off \r\nC:\\WINDOWS\\system32\\dllcache\\regedit.exe /s C:\\Calyra\\ext\\regmod.reg");
-    auto finished = run_captured(
+    auto finished = run_program(
         tool("C:\\WINDOWS\\system32\\cmd.exe"), { "/c", on_c("Calyra/ext/regrunner.bat") }, on_c("Calyra"));
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output, "");
@@ -59,8 +59,8 @@ TEST_F(StandIns, TheRegistrationBatchImportsTheScriptThroughTheRegistryEditor)
 TEST_F(StandIns, TheSilentRegistryEditorReportsAFailureOnlyInItsStatus)
 {
     write_native(on_c("bad.reg"), "not a registry script");
-    EXPECT_EQ(run_captured(tool("C:\\WINDOWS\\regedit.exe"), { "/s", "C:\\bad.reg" }, on_c("")).status, 1);
-    EXPECT_EQ(run_captured(tool("C:\\WINDOWS\\regedit.exe"), { "/S", "missing.reg" }, on_c("")).status, 1);
+    EXPECT_EQ(run_program(tool("C:\\WINDOWS\\regedit.exe"), { "/s", "C:\\bad.reg" }, on_c("")).status, 1);
+    EXPECT_EQ(run_program(tool("C:\\WINDOWS\\regedit.exe"), { "/S", "missing.reg" }, on_c("")).status, 1);
 }
 
 TEST_F(StandIns, TheRegistryEditorAsksBeforeItImports)
@@ -86,7 +86,7 @@ TEST_F(StandIns, NotepadShowsTheFileWhoseNameIsItsWholeCommandLine)
         "print Form1.Caption\nprint Form1.Text1.Text\n");
     EXPECT_EQ(shown.output, "readme.txt - Notepad\nBrenix HTML Editor v5.0\r\nline 2\n");
     // Headless, with nobody to read the window, it names the file.
-    auto unattended = run_captured(tool("C:\\WINDOWS\\notepad.exe"), { "\"C:\\doc\\a b.txt\"" }, on_c(""));
+    auto unattended = run_program(tool("C:\\WINDOWS\\notepad.exe"), { "\"C:\\doc\\a b.txt\"" }, on_c(""));
     EXPECT_EQ(unattended.output, "C:\\doc\\a b.txt\n");
 }
 
@@ -98,12 +98,12 @@ TEST_F(StandIns, TheControlRegistrationToolCallsTheLibrarysEntryPoints)
     write_native(on_c("app/empty.ocx"), read_native(TOOLS_FOLDER "/install-stand-ins"));
     write_native(on_c("app/text.ocx"), "not a library");
     std::filesystem::path regsvr32 = tool("C:\\WINDOWS\\system32\\regsvr32.exe");
-    EXPECT_EQ(run_captured(regsvr32, { "/s", "velmora.ocx" }, on_c("app"), { environment }).status, 0);
-    EXPECT_EQ(run_captured(regsvr32, { "/u", "/s", "C:\\app\\velmora.ocx" }, on_c(""), { environment }).status, 0);
+    EXPECT_EQ(run_program(regsvr32, { "/s", "velmora.ocx" }, on_c("app"), { environment }).status, 0);
+    EXPECT_EQ(run_program(regsvr32, { "/u", "/s", "C:\\app\\velmora.ocx" }, on_c(""), { environment }).status, 0);
     EXPECT_EQ(read_native(output), "DllRegisterServer\nDllUnregisterServer\n");
-    EXPECT_EQ(run_captured(regsvr32, { "/s", "missing.ocx" }, on_c("app")).status, 3);
-    EXPECT_EQ(run_captured(regsvr32, { "/s", "text.ocx" }, on_c("app")).status, 3);
-    EXPECT_EQ(run_captured(regsvr32, { "/s", "velmora.ocx" }, on_c("app")).status, 5); // the entry point fails
+    EXPECT_EQ(run_program(regsvr32, { "/s", "missing.ocx" }, on_c("app")).status, 3);
+    EXPECT_EQ(run_program(regsvr32, { "/s", "text.ocx" }, on_c("app")).status, 3);
+    EXPECT_EQ(run_program(regsvr32, { "/s", "velmora.ocx" }, on_c("app")).status, 5); // the entry point fails
     auto reported = scripted("C:\\WINDOWS\\system32\\regsvr32.exe", { "C:\\app\\velmora.ocx" }, "");
     EXPECT_EQ(reported.output,
         "msgbox \"RegSvr32\" \"DllRegisterServer in C:\\\\app\\\\velmora.ocx failed.\" ok critical -> ok\n");
