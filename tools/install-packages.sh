@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ libcurl4-openssl-dev qt6-base-dev)
-test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev python3)
+test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -283,7 +283,7 @@ std::string reason_to_differ(const std::string& input, const std::string& ours)
 
 TEST(Html5libTokenizer, AgreesWithTheTokenizerTests)
 {
-    std::filesystem::path folder = std::filesystem::path(TESSARY_SHARED_DIR) / "corpus/html5lib-tests/tokenizer";
+    std::filesystem::path folder = std::filesystem::path(TESSARY_SOURCE_DIR) / "tests/data/html5lib-tests/tokenizer";
     const std::map<std::string, ContentModel> states = {
         {"Data state", ContentModel::normal},         {"PLAINTEXT state", ContentModel::plaintext},
         {"RCDATA state", ContentModel::rcdata},       {"RAWTEXT state", ContentModel::rawtext},

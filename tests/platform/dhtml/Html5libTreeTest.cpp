@@ -25,7 +25,7 @@ struct TreeCase {
 std::vector<TreeCase> tree_construction_inputs()
 {
     std::vector<TreeCase> cases;
-    std::filesystem::path folder = std::filesystem::path(TESSARY_SHARED_DIR) / "corpus/html5lib-tests/tree-construction";
+    std::filesystem::path folder = std::filesystem::path(TESSARY_SOURCE_DIR) / "tests/data/html5lib-tests/tree-construction";
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".dat")
