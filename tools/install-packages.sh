@@ -3,7 +3,7 @@
 # building and testing it ("test"). Needs root for apt-get.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ libcurl4-openssl-dev qt6-base-dev)
+run_packages=(cmake ninja-build g++ libcurl4-openssl-dev qt6-base-dev qt6-webengine-dev qt6-webchannel-dev)
 test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev)
 
 case "${1:-}" in

@@ -1,5 +1,6 @@
 #include "platform/dhtml/Document.h"
 
+#include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/DocumentObserver.h"
 #include "platform/dhtml/HtmlColour.h"
 #include "platform/dhtml/Serializer.h"
@@ -52,6 +53,9 @@ Document::~Document() = default;
 
 void Document::load(std::string html)
 {
+    if (m_change_log)
+        m_change_log->content_replaced();
+    m_last_number = 0;
     while (Node* child = firstChild())
         destroy(*child);
     m_active_element = nullptr;
@@ -318,6 +322,8 @@ void Document::set_source(Node& node, Span span)
     retain(span);
     release(node.m_source);
     node.m_source = span;
+    if (m_change_log)
+        m_change_log->source_changed(node);
 }
 
 void Document::set_end_tag(Element& element, Span span)
@@ -345,6 +351,9 @@ void Document::insert_before(Node& parent, Node& child, Node* before)
         before->m_previous = &child;
     else
         parent.m_last_child = &child;
+    child.m_number = ++m_last_number;
+    if (m_change_log)
+        m_change_log->inserted(child);
 }
 
 void Document::detach(Node& node)
@@ -352,6 +361,8 @@ void Document::detach(Node& node)
     Node* parent = node.m_parent;
     if (!parent)
         return;
+    if (m_change_log)
+        m_change_log->removing(node);
     if (node.m_previous)
         node.m_previous->m_next = node.m_next;
     else
@@ -387,6 +398,8 @@ void Document::destroy(Node& node)
 
 void Document::free_node(Node& node)
 {
+    if (m_change_log)
+        m_change_log->freeing(node);
     release(node.m_source);
     switch (node.m_type) {
     case NodeType::element: {
@@ -420,6 +433,8 @@ void Document::remove_children(Node& parent)
 
 void Document::replace_children(Element& element, std::string_view html)
 {
+    if (replace_differing_middle(element, html))
+        return;
     remove_children(element);
     std::uint32_t source = add_source(std::string(html));
     pin(source);

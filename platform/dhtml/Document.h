@@ -15,6 +15,7 @@
 
 namespace platform::dhtml {
 
+class ChangeLog;
 class DocumentObserver;
 
 // The page: the tree, the source texts its nodes point into, and the document
@@ -62,6 +63,10 @@ public:
     void content_changed();
     // Tells the observers without marking the document dirty.
     void notify_display_changed();
+    // Where the tree's changes are recorded for a view (null: nowhere).
+    void set_change_log(ChangeLog* log) { m_change_log = log; }
+    // The number the node put into the tree last got (see Node::number).
+    std::uint32_t last_node_number() const { return m_last_number; }
 
     // The bytes of a span.
     std::string_view text_of(const Span& span) const;
@@ -84,7 +89,9 @@ public:
     // Detaches the node and frees it and its subtree.
     void destroy(Node& node);
     void remove_children(Node& parent);
-    // The element's content becomes the parsed text (no notification).
+    // The element's content becomes the parsed text (no notification). Where
+    // the text shares its start and end with the content as written, only the
+    // children in the differing middle are parsed and replaced.
     void replace_children(Element& element, std::string_view html);
     // The node and its ancestors are no longer one run of source bytes.
     void mark_changed(Node& node);
@@ -101,6 +108,9 @@ private:
     void retain(const Span& span);
     void release(const Span& span);
     void free_node(Node& node);
+    // DifferingMiddle.cpp: false, changing nothing, where only a whole parse
+    // builds the content as the text gives it.
+    bool replace_differing_middle(Element& element, std::string_view html);
     std::string colour_attribute(std::string_view name, std::string_view fallback) const;
     void set_body_attribute(std::string_view name, std::string_view value);
 
@@ -113,6 +123,8 @@ private:
     std::vector<DocumentObserver*> m_observers;
     Window m_window;
     Element* m_active_element = nullptr;
+    ChangeLog* m_change_log = nullptr;
+    std::uint32_t m_last_number = 0;
     bool m_dirty = false;
 };
 

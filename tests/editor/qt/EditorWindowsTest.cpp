@@ -4,7 +4,8 @@
 #include "platform/forms/qt/FormWindowPeer.h"
 #include "platform/forms/qt/QtBackend.h"
 #include "platform/forms/qt/WidgetPeer.h"
-#include "platform/forms/qt/designview/DesignView.h"
+#include "platform/dhtml/qt/DesignView.h"
+#include "tests/support/BrowserWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,10 @@ namespace editor_qt_test {
 namespace {
 
 using namespace platform::forms;
-using platform::forms::qt::designview::DesignView;
+using platform::dhtml::qt::DesignView;
+using tessary_test::run_script;
+using tessary_test::settled_picture;
+using tessary_test::wait_until;
 
 constexpr const char* k_page = "<html><head><title>Site</title></head><body>"
                                "<h1>Welcome</h1><p>Hello <b>bold</b> and <font color=red>red</font> text.</p>"
@@ -74,7 +78,16 @@ protected:
     static void save_screenshot(QWidget* widget, const QString& name)
     {
         QDir().mkpath(SCREENSHOT_DIR);
-        EXPECT_TRUE(widget->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + name)) << name.toStdString();
+        EXPECT_TRUE(settled_picture(*widget).save(QStringLiteral(SCREENSHOT_DIR "/") + name)) << name.toStdString();
+    }
+
+    // The design view's widget, once it shows the page as the engine holds it.
+    DesignView* design_view()
+    {
+        auto* view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
+        EXPECT_NE(view, nullptr);
+        EXPECT_TRUE(view && wait_until([&] { return view->settled(); }));
+        return view;
     }
 
     // The main window as the splash's third tick shows it, with the splash gone.
@@ -107,9 +120,9 @@ TEST_F(EditorWindows, TheMainWindowShowsThePageInTheDesignViewAndTheCodeView)
     QWidget* window = window_of(main());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "index.html - Brenix HTML Editor");
-    auto* design_view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
-    ASSERT_NE(design_view, nullptr);
-    EXPECT_TRUE(design_view->toPlainText().contains("Hello bold and red text."));
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(run_script(*view->page(), "document.body.innerText").toString().contains("Hello bold and red text."));
     EXPECT_EQ(main().Text4.Text(), main().DHTMLEdit1.DOM().activeElement()->innerHTML());
     save_screenshot(window, "main-window.png");
 }
@@ -117,19 +130,19 @@ TEST_F(EditorWindows, TheMainWindowShowsThePageInTheDesignViewAndTheCodeView)
 TEST_F(EditorWindows, TypingInTheDesignViewChangesThePageAndTheCodeViewFollows)
 {
     show_main_window();
-    auto* design_view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
-    ASSERT_NE(design_view, nullptr);
     main().DHTMLEdit1.select("Welcome");
-    settle();
-    EXPECT_EQ(design_view->textCursor().selectedText(), "Welcome");
-    save_screenshot(design_view, "design-view-selection.png");
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(run_script(*view->page(), "getSelection().toString()").toString(), "Welcome");
+    save_screenshot(view, "design-view-selection.png");
 
-    design_view->setFocus();
-    QTest::keyClicks(design_view, "Hi");
-    settle();
-    EXPECT_NE(main().DHTMLEdit1.DocumentHTML().find("Hi</h1>"), std::string::npos);
+    view->setFocus();
+    QTest::keyClicks(view->focusProxy(), "Hi");
+    EXPECT_TRUE(wait_until([&] { return main().DHTMLEdit1.DocumentHTML().find("Hi</h1>") != std::string::npos; }));
     EXPECT_TRUE(main().DHTMLEdit1.IsDirty());
     EXPECT_NE(main().Text4.Text().find("Hi</h1>"), std::string::npos);
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_EQ(run_script(*view->page(), "document.querySelector('h1').textContent").toString(), "Hi");
 }
 
 } // namespace
