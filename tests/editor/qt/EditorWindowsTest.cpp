@@ -8,6 +8,8 @@
 #include "tests/support/BrowserWait.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTest>
 #include <cstdlib>
@@ -143,6 +145,21 @@ TEST_F(EditorWindows, TypingInTheDesignViewChangesThePageAndTheCodeViewFollows)
     EXPECT_NE(main().Text4.Text().find("Hi</h1>"), std::string::npos);
     EXPECT_TRUE(wait_until([&] { return view->settled(); }));
     EXPECT_EQ(run_script(*view->page(), "document.querySelector('h1').textContent").toString(), "Hi");
+}
+
+TEST_F(EditorWindows, CtrlVInTheDesignViewPastesAtTheCaretThroughTheEditMenu)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    QGuiApplication::clipboard()->setText("pasted ");
+    main().DHTMLEdit1.select("bold");
+    view->setFocus();
+    QTest::keyClick(view->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(wait_until([&] { return main().DHTMLEdit1.DocumentHTML().find("Hello <b>pasted </b>") != std::string::npos; }))
+        << main().DHTMLEdit1.DocumentHTML();
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_TRUE(run_script(*view->page(), "document.body.innerText").toString().contains("Hello pasted and"));
 }
 
 } // namespace
