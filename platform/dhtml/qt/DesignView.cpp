@@ -4,6 +4,7 @@
 #include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Clipboard.h"
 #include "platform/dhtml/editing/Editor.h"
+#include "platform/dhtml/qt/BrowserRebuilds.h"
 #include "platform/dhtml/qt/PageSchemeHandler.h"
 #include "platform/dhtml/qt/RequestFilter.h"
 #include "platform/dhtml/qt/ViewBridge.h"
@@ -206,7 +207,7 @@ void DesignView::flush()
     m_flush_scheduled = false;
     if (!m_engine)
         return;
-    ViewChanges changes = take_view_changes(m_engine->DOM(), m_log);
+    ViewChanges changes = take_view_changes(m_engine->DOM(), m_log, m_rebuilt_page);
     if (changes.reload)
         return load_page();
     bool patched = !changes.attributes.empty() || !changes.children.empty();
@@ -231,6 +232,7 @@ void DesignView::load_page()
     QUrl url = view_url(m_engine->CurrentDocumentPath(), m_generation);
     std::string markup;
     write_view_markup_of_children(m_engine->DOM(), markup);
+    m_rebuilt_page = holds_rebuilt_markup(m_engine->DOM());
     m_log.taken(m_engine->DOM());
     m_schemes->set_page(url, QByteArray(markup.data(), static_cast<qsizetype>(markup.size())));
     m_page->expect(url);

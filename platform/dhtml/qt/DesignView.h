@@ -103,6 +103,7 @@ private:
     std::deque<std::pair<QString, std::function<void(const QVariant&)>>> m_waiting; // scripts for the page being loaded
     std::optional<Places> m_exchanged; // the selection the browser was last told or reported
     bool m_tags_shown = false;
+    bool m_rebuilt_page = false; // the shown page holds markup the browser rebuilds beyond its place
 };
 
 } // namespace platform::dhtml::qt

@@ -2,6 +2,7 @@
 
 #include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/Document.h"
+#include "platform/dhtml/qt/BrowserRebuilds.h"
 #include "platform/dhtml/qt/ViewMarkup.h"
 #include "platform/dhtml/qt/ViewPosition.h"
 
@@ -16,9 +17,9 @@ class PatchBuilder {
 public:
     PatchBuilder(Document& document, ChangeLog& log) : m_document(document), m_log(log) {}
 
-    ViewChanges build()
+    ViewChanges build(bool rebuilt_page)
     {
-        if (m_log.replaced())
+        if (m_log.replaced() || (rebuilt_page && !m_log.changes().empty()))
             m_changes.reload = true;
         for (auto [node, places] : m_log.changes()) {
             if (m_changes.reload)
@@ -90,6 +91,13 @@ private:
 
     void run_changed(Node* parent, Node* after, Node* before)
     {
+        // An element the page leaves open ends where the browser ends it, which
+        // may take in what follows: a run to its end goes with the element itself.
+        while (parent && !before && left_open(*parent) && parent != m_document.body() && parent->parentNode()) {
+            after = previous_anchor(*parent);
+            before = next_anchor(*parent);
+            parent = parent->parentNode();
+        }
         if (!parent || !shown_in_place(parent) || !m_runs_done.insert({ parent, after, before }).second)
             return;
         // Around the html element the browser builds the page's frame itself.
@@ -98,10 +106,36 @@ private:
             m_changes.reload = true;
             return;
         }
+        // The run and the elements around it must stand where the browser puts them.
+        if (browser_rebuilds(static_cast<Element&>(*parent)) || (after && browser_rebuilds(static_cast<Element&>(*after)))) {
+            m_changes.reload = true;
+            return;
+        }
         ChildrenPatch patch { parent->number(), after ? after->number() : 0, before ? before->number() : 0, {} };
         for (Node* child = after ? after->nextSibling() : parent->firstChild(); child && child != before;
-             child = child->nextSibling())
+             child = child->nextSibling()) {
+            if (holds_rebuilt_markup(*child)) {
+                m_changes.reload = true;
+                return;
+            }
             write_view_markup(*child, patch.html);
+        }
+        // The browser drops a line break right after a pre, listing or textarea
+        // start tag, so a run from the start goes in without it.
+        Tag tag = static_cast<Element*>(parent)->tag();
+        if (!after && (tag == Tag::pre || tag == Tag::listing || tag == Tag::textarea)) {
+            if (patch.html.starts_with("\r\n"))
+                patch.html.erase(0, 2);
+            else if (patch.html.starts_with('\n') || patch.html.starts_with('\r'))
+                patch.html.erase(0, 1);
+        }
+        // The browser puts what follows the body at the body's end: a run to
+        // that end takes it again.
+        if (parent == m_document.body() && !before) {
+            for (Node* later = parent; later && later != &m_document; later = later->parentNode())
+                for (Node* node = later->nextSibling(); node; node = node->nextSibling())
+                    write_view_markup(*node, patch.html);
+        }
         m_changes.children.push_back(std::move(patch));
     }
 
@@ -114,9 +148,9 @@ private:
 
 }  // namespace
 
-ViewChanges take_view_changes(Document& document, ChangeLog& log)
+ViewChanges take_view_changes(Document& document, ChangeLog& log, bool rebuilt_page)
 {
-    return PatchBuilder(document, log).build();
+    return PatchBuilder(document, log).build(rebuilt_page);
 }
 
 }  // namespace platform::dhtml::qt

@@ -40,7 +40,10 @@ struct ViewChanges {
 
 // The patches for the changes the log holds. A change of children becomes the
 // run of children between the nearest children on both sides that the view
-// shows, written anew. The log then stands at the page as it is.
-ViewChanges take_view_changes(Document& document, ChangeLog& log);
+// shows, written anew. Where the browser would build the page otherwise than
+// the patches do (markup it rebuilds beyond its place, see BrowserRebuilds.h,
+// in the shown page, rebuilt_page, or in what changed), the page is shown anew
+// instead. The log then stands at the page as it is.
+ViewChanges take_view_changes(Document& document, ChangeLog& log, bool rebuilt_page);
 
 }  // namespace platform::dhtml::qt

@@ -26,10 +26,26 @@ void write_start(const Node& node, std::string& out)
     out.append(markup.substr(name_end));
 }
 
+// A name no element can have (a page stamp) makes a leaf here; a browser would
+// put all that follows into it.
+bool is_named_leaf(const Element& element)
+{
+    return element.kind() == Element::Kind::tagged && element.tag() == Tag::unknown &&
+        !is_valid_element_name(element.name());
+}
+
 void write_end(const Node& node, std::string& out)
 {
-    if (node.is_element())
-        out.append(node.ownerDocument().text_of(static_cast<const Element&>(node).end_tag()));
+    if (!node.is_element())
+        return;
+    const auto& element = static_cast<const Element&>(node);
+    if (is_named_leaf(element)) {
+        out.append("</");
+        out.append(element.name());
+        out.append(">");
+        return;
+    }
+    out.append(node.ownerDocument().text_of(element.end_tag()));
 }
 
 }  // namespace

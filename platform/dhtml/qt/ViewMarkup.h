@@ -16,7 +16,9 @@ inline constexpr std::string_view k_id_attribute = "data-t";
 // start tag carrying its element's number right after the name
 // (<P data-t="12" align=center>), so the view finds the element whatever tree
 // the browser builds around it. Elements the source never wrote (an implied
-// html, head or body) and end tags that closed nothing carry none.
+// html, head or body) and end tags that closed nothing carry none. A tag whose
+// name no element can have (a page stamp) is closed at once, so that the
+// browser keeps it empty, as the engine does.
 void write_view_markup(const Node& node, std::string& out);
 // The node's children, one after the other.
 void write_view_markup_of_children(const Node& node, std::string& out);

@@ -87,7 +87,7 @@ protected:
         document.set_change_log(&log);
         document.load("<html><head><title>t</title></head><body><h1 id=h>Title</h1>\n<p id=a>one <b>two</b></p>\n"
                       "<p id=b>three</p></body></html>");
-        EXPECT_TRUE(take_view_changes(document, log).reload);
+        EXPECT_TRUE(take_view_changes(document, log, false).reload);
     }
     ~ViewChangesTaking() override { document.set_change_log(nullptr); }
 
@@ -100,7 +100,7 @@ protected:
 TEST_F(ViewChangesTaking, ATextChangeRewritesTheRunAroundIt)
 {
     editing::set_text(static_cast<Text&>(*element("a").firstChild()), "ONE ");
-    ViewChanges changes = take_view_changes(document, log);
+    ViewChanges changes = take_view_changes(document, log, false);
     EXPECT_FALSE(changes.reload);
     ASSERT_EQ(changes.children.size(), 1u);
     const ChildrenPatch& patch = changes.children[0];
@@ -108,7 +108,7 @@ TEST_F(ViewChangesTaking, ATextChangeRewritesTheRunAroundIt)
     EXPECT_EQ(patch.after, 0u);
     EXPECT_EQ(patch.before, element("a").firstChild()->nextSibling()->number());
     EXPECT_EQ(patch.html, "ONE ");
-    EXPECT_TRUE(take_view_changes(document, log).children.empty());
+    EXPECT_TRUE(take_view_changes(document, log, false).children.empty());
 }
 
 TEST_F(ViewChangesTaking, NewAndRemovedChildrenRewriteTheRunBetweenShownNeighbours)
@@ -116,7 +116,7 @@ TEST_F(ViewChangesTaking, NewAndRemovedChildrenRewriteTheRunBetweenShownNeighbou
     Element& paragraph = editing::new_element(document, "P");
     editing::insert_node(*document.body(), paragraph, &element("b"));
     editing::remove_node(element("a"));
-    ViewChanges changes = take_view_changes(document, log);
+    ViewChanges changes = take_view_changes(document, log, false);
     ASSERT_EQ(changes.children.size(), 1u);
     const ChildrenPatch& patch = changes.children[0];
     EXPECT_EQ(patch.parent, document.body()->number());
@@ -128,7 +128,7 @@ TEST_F(ViewChangesTaking, NewAndRemovedChildrenRewriteTheRunBetweenShownNeighbou
 TEST_F(ViewChangesTaking, AnAttributeChangeSetsTheElementsAttributes)
 {
     element("b").set_attribute("align", "right");
-    ViewChanges changes = take_view_changes(document, log);
+    ViewChanges changes = take_view_changes(document, log, false);
     EXPECT_TRUE(changes.children.empty());
     ASSERT_EQ(changes.attributes.size(), 1u);
     EXPECT_EQ(changes.attributes[0].element, element("b").number());
@@ -140,7 +140,7 @@ TEST_F(ViewChangesTaking, ChangesInsideNewContentGoWithIt)
 {
     element("a").set_innerHTML("<i>x</i>");
     editing::set_text(static_cast<Text&>(*element("a").firstChild()->firstChild()), "y");
-    ViewChanges changes = take_view_changes(document, log);
+    ViewChanges changes = take_view_changes(document, log, false);
     ASSERT_EQ(changes.children.size(), 1u);
     EXPECT_EQ(changes.children[0].parent, element("a").number());
     EXPECT_EQ(changes.children[0].html, "<i data-t=\"" + std::to_string(element("a").firstChild()->number()) + "\">y</i>");
@@ -149,9 +149,9 @@ TEST_F(ViewChangesTaking, ChangesInsideNewContentGoWithIt)
 TEST_F(ViewChangesTaking, ChangesAroundTheHtmlElementShowThePageAnew)
 {
     document.append_child(*document.documentElement(), *document.create_comment(Span {}));
-    EXPECT_TRUE(take_view_changes(document, log).reload);
+    EXPECT_TRUE(take_view_changes(document, log, false).reload);
     document.load("<p>x</p>");
-    EXPECT_TRUE(take_view_changes(document, log).reload);
+    EXPECT_TRUE(take_view_changes(document, log, false).reload);
 }
 
 }  // namespace
