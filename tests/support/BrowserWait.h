@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -49,17 +50,31 @@ inline QVariant run_script(QWebEnginePage& page, const QString& script)
     return result;
 }
 
-// What a browser widget shows once its painting has come to rest: the same
-// picture three looks in a row.
+// Whether a picture is one colour all over, as a browser widget is before its
+// first frame.
+inline bool is_one_colour(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return false;
+    return true;
+}
+
+// What a browser widget shows once its painting has come to rest: a picture
+// (not one colour all over) that stayed the same for a fifth of a second.
 inline QImage settled_picture(QWidget& widget)
 {
     QImage last;
-    int same = 0;
+    QElapsedTimer unchanged;
     wait_until([&] {
         QImage picture = widget.grab().toImage();
-        same = picture == last ? same + 1 : 0;
-        last = picture;
-        return same >= 2;
+        if (picture != last || is_one_colour(picture)) {
+            last = picture;
+            unchanged.start();
+            return false;
+        }
+        return unchanged.elapsed() >= 200;
     });
     return last;
 }
