@@ -1,5 +1,6 @@
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -60,6 +61,26 @@ std::size_t valid_sequence_length(std::string_view s, std::size_t pos)
     return length;
 }
 
+// The number of bytes below 0x80 from pos on, up to limit of them: pages are
+// mostly ASCII, so eight bytes are looked at a time.
+std::size_t ascii_run(std::string_view s, std::size_t pos, std::size_t limit)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t end = pos + std::min(limit, s.size() - pos);
+    std::size_t at = pos;
+    while (at + 8 <= end) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        std::uint64_t high_bits = word & 0x8080808080808080ull;
+        if (high_bits)
+            return at - pos + static_cast<std::size_t>(std::countr_zero(high_bits)) / 8;
+        at += 8;
+    }
+    while (at < end && bytes[at] < 0x80)
+        ++at;
+    return at - pos;
+}
+
 }  // namespace
 
 char32_t decode_at(std::string_view s, std::size_t& pos)
@@ -105,16 +126,30 @@ void append_utf8(std::string& out, char32_t c)
 std::size_t char_count(std::string_view s)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < s.size(); ++count)
-        decode_at(s, pos);
+    for (std::size_t pos = 0; pos < s.size();) {
+        std::size_t run = ascii_run(s, pos, s.size());
+        count += run;
+        pos += run;
+        if (pos < s.size()) {
+            decode_at(s, pos);
+            ++count;
+        }
+    }
     return count;
 }
 
 std::size_t byte_offset(std::string_view s, std::size_t char_index)
 {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < char_index && pos < s.size(); ++i)
-        decode_at(s, pos);
+    while (char_index > 0 && pos < s.size()) {
+        std::size_t run = ascii_run(s, pos, char_index);
+        pos += run;
+        char_index -= run;
+        if (char_index > 0 && pos < s.size()) {
+            decode_at(s, pos);
+            --char_index;
+        }
+    }
     return pos;
 }
 
@@ -137,25 +172,10 @@ bool is_valid_utf8(std::string_view s)
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
     std::size_t pos = 0;
     while (pos < s.size()) {
-        // Pages are mostly ASCII: pass over eight such bytes at a time, and
-        // straight to the first byte that is not.
-        while (pos + 8 <= s.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + pos, 8);
-            std::uint64_t high_bits = word & 0x8080808080808080ull;
-            if (high_bits) {
-                pos += static_cast<std::size_t>(std::countr_zero(high_bits)) / 8;
-                break;
-            }
-            pos += 8;
-        }
+        pos += ascii_run(s, pos, s.size());
         if (pos >= s.size())
             break;
         unsigned char b = bytes[pos];
-        if (b < 0x80) {
-            ++pos;
-            continue;
-        }
         // Two-byte sequences (Latin letters with accents) are the common case.
         if (b >= 0xC2 && b <= 0xDF && pos + 1 < s.size() && (bytes[pos + 1] & 0xC0) == 0x80) {
             pos += 2;
