@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ libcurl4-openssl-dev qt6-base-dev)
-test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev)
+test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev qt6-webengine-dev)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -21,7 +21,7 @@ const std::string& page(std::int64_t size)
     static std::map<std::int64_t, std::string> pages;
     auto it = pages.find(size);
     if (it == pages.end()) {
-        std::ifstream in(std::string(DHTML_BENCH_PAGES) + "/page_" + std::to_string(size) + ".html", std::ios::binary);
+        std::ifstream in(std::string(BENCH_PAGES) + "/page_" + std::to_string(size) + ".html", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         it = pages.emplace(size, text.str()).first;

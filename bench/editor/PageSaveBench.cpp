@@ -39,7 +39,7 @@ public:
             platform::forms::OnRuntimeError::keep_running, std::make_unique<platform::forms::HeadlessBackend>());
         m_app->dispatch([] { platform::forms::form<editor::Form1>().show(); });
         editor::Form1& main = platform::forms::form<editor::Form1>();
-        main.DHTMLEdit1.set_DocumentHTML(read_bytes(k_folder / "page_10000000.html"));
+        main.DHTMLEdit1.set_DocumentHTML(read_bytes(std::filesystem::path(BENCH_PAGES) / "page_10000000.html"));
         main.c.set_FileName("C:\\site\\index.html");
         m_saved = root / "c" / "site" / "index.html";
     }
