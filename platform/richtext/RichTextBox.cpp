@@ -86,8 +86,10 @@ void RichTextBox::set_SelText(std::string_view text)
 
 void RichTextBox::SaveFile(std::string_view path, int file_type)
 {
-    std::string text = m_buffer.text();
-    files::write_file(path, file_type == plain_text ? text : to_rich_text(text));
+    if (file_type == plain_text)
+        files::write_file(path, m_buffer.contiguous());
+    else
+        files::write_file(path, to_rich_text(m_buffer.contiguous()));
 }
 
 void RichTextBox::LoadFile(std::string_view path)
