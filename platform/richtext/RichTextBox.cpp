@@ -6,6 +6,7 @@
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::richtext {
 
@@ -36,8 +37,10 @@ RichTextBox::RichTextBox(std::string_view text)
 
 void RichTextBox::set_Text(std::string_view text)
 {
-    std::string storage;
-    m_buffer.assign(valid_text(text, storage));
+    if (std::optional<std::size_t> characters = text::valid_utf8_length(text))
+        m_buffer.assign(text, *characters);
+    else
+        m_buffer.assign(text::from_file_bytes(text));
     m_sel_start = 0;
     m_sel_length = 0;
 }

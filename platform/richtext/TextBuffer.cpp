@@ -153,12 +153,17 @@ TextBuffer::TextBuffer(std::string_view text)
 
 void TextBuffer::assign(std::string_view text)
 {
+    assign(text, count_chars(text.data(), text.size()));
+}
+
+void TextBuffer::assign(std::string_view text, std::size_t characters)
+{
     m_buffer.assign(initial_gap, '\0');
     m_buffer.append(text);
     m_gap_begin = 0;
     m_gap_end = initial_gap;
     m_gap_chars = 0;
-    m_chars = count_chars(text.data(), text.size());
+    m_chars = characters;
     remember(0, 0);
 }
 

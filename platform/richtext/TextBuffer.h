@@ -22,6 +22,8 @@ public:
     explicit TextBuffer(std::string_view text = {});
 
     void assign(std::string_view text);
+    // The same, for a text whose number of characters is known.
+    void assign(std::string_view text, std::size_t characters);
     std::string text() const;
     // The text in one piece, without a copy: the gap goes to the nearer end.
     // Valid until the next change.

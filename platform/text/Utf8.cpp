@@ -167,14 +167,18 @@ std::string_view char_substr(std::string_view s, std::size_t start, std::size_t 
     return rest.substr(0, byte_offset(rest, length));
 }
 
-bool is_valid_utf8(std::string_view s)
+std::optional<std::size_t> valid_utf8_length(std::string_view s)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
-        pos += ascii_run(s, pos, s.size());
+        std::size_t run = ascii_run(s, pos, s.size());
+        count += run;
+        pos += run;
         if (pos >= s.size())
             break;
+        ++count;
         unsigned char b = bytes[pos];
         // Two-byte sequences (Latin letters with accents) are the common case.
         if (b >= 0xC2 && b <= 0xDF && pos + 1 < s.size() && (bytes[pos + 1] & 0xC0) == 0x80) {
@@ -183,10 +187,15 @@ bool is_valid_utf8(std::string_view s)
         }
         std::size_t length = valid_sequence_length(s, pos);
         if (length == 0)
-            return false;
+            return std::nullopt;
         pos += length;
     }
-    return true;
+    return count;
+}
+
+bool is_valid_utf8(std::string_view s)
+{
+    return valid_utf8_length(s).has_value();
 }
 
 std::string from_file_bytes(std::string_view bytes)

@@ -37,6 +37,10 @@ TEST(Utf8, CountsAcrossLongAsciiRunsAsDecodingDoes)
         for (std::size_t i = 0; i < starts.size(); ++i)
             EXPECT_EQ(byte_offset(s, i), starts[i]) << s << " " << i;
         EXPECT_EQ(byte_offset(s, starts.size()), s.size()) << s;
+        if (is_valid_utf8(s))
+            EXPECT_EQ(valid_utf8_length(s), starts.size()) << s;
+        else
+            EXPECT_EQ(valid_utf8_length(s), std::nullopt) << s;
     }
 }
 
