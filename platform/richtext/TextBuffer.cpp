@@ -345,15 +345,18 @@ std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view
     if (length == 0 || start > end || end - start < length)
         return std::nullopt;
 
-    // The text from start to end must lie in one piece: behind the gap, or the
-    // gap moves to start.
-    std::size_t begin = locate(start);
-    if (begin < m_gap_begin) {
-        move_gap(begin, start);
-        begin = m_gap_begin;
-    }
+    // The text from start to end must lie in one piece: when the gap stands
+    // inside it, the gap moves to its nearer end.
+    const std::size_t begin = locate(start);
     const std::size_t stop = locate(end);
-    const std::string_view rest(m_buffer.data() + begin + gap_size(), stop - begin);
+    if (begin < m_gap_begin && m_gap_begin < stop) {
+        if (m_gap_begin - begin <= stop - m_gap_begin)
+            move_gap(begin, start);
+        else
+            move_gap(stop, end);
+    }
+    const char* const piece = stop <= m_gap_begin ? m_buffer.data() : m_buffer.data() + gap_size();
+    const std::string_view rest(piece + begin, stop - begin);
 
     auto found = [&](std::size_t at) {
         std::size_t chars = start + count_chars(rest.data(), at);
