@@ -10,6 +10,7 @@ std::string error_description(int number)
     case error_number::type_mismatch: return "Type mismatch";
     case error_number::file_not_found: return "File not found";
     case error_number::file_already_exists: return "File already exists";
+    case error_number::disk_full: return "Disk full";
     case error_number::permission_denied: return "Permission denied";
     case error_number::path_file_access: return "Path/File access error";
     case error_number::path_not_found: return "Path not found";
