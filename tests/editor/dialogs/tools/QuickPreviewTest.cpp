@@ -141,6 +141,7 @@ TEST_F(QuickPreview, AChangedPageStaysChanged)
 
 TEST_F(QuickPreview, AnUnchangedPageStaysUnchanged)
 {
+    backend().queue_answer(Answer::no);
     app().dispatch([this] { main().Command20_Click(); });
     ASSERT_FALSE(view().IsDirty());
     open<Form12>();
