@@ -3,6 +3,8 @@
 #include "platform/error/Error.h"
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <iconv.h>
 #include <optional>
@@ -13,6 +15,8 @@ namespace {
 
 const iconv_t k_no_conversion = reinterpret_cast<iconv_t>(-1);
 constexpr std::size_t k_failed = static_cast<std::size_t>(-1);
+// The bytes given to iconv at a time.
+constexpr std::size_t k_piece = 256;
 
 // One iconv conversion from one character set to another.
 class Conversion {
@@ -29,40 +33,53 @@ public:
     Conversion& operator=(const Conversion&) = delete;
 
     // Converts input. Where a sequence does not convert, stuck appends what stands
-    // for the start of the rest and gives how many bytes of it that took (one at
-    // least). The result ends in the initial shift state.
+    // for the start of the rest to its string and gives how many bytes of the
+    // rest that took (one at least). The result ends in the initial shift state.
     template<class Stuck>
     std::string run(std::string_view input, Stuck&& stuck)
     {
         std::string out(input.size() + input.size() / 2 + 16, '\0');
         std::size_t written = 0;
-        char* in = const_cast<char*>(input.data());
-        std::size_t in_left = input.size();
-        bool flushing = false;
-        for (;;) {
-            char* out_at = out.data() + written;
-            std::size_t out_left = out.size() - written;
-            std::size_t result = flushing ? iconv(m_descriptor, nullptr, nullptr, &out_at, &out_left)
-                                          : iconv(m_descriptor, &in, &in_left, &out_at, &out_left);
-            int error = errno;
-            written = out.size() - out_left;
-            if (result != k_failed) {
-                if (flushing)
-                    break;
-                flushing = true;
-            } else if (error == E2BIG) {
-                out.resize(out.size() * 2);
-            } else {
-                // The stand-in goes out in the initial shift state.
-                out.resize(written);
-                out += run({}, stuck);
-                std::size_t used = stuck(std::string_view(in, in_left), out);
-                in += used;
-                in_left -= used;
-                written = out.size();
-                out.resize(written + in_left + in_left / 2 + 16);
+        auto room = [&](std::size_t bytes) {
+            if (out.size() - written < bytes)
+                out.resize(std::max(out.size() * 2, written + bytes));
+        };
+        // Converts what in holds (or returns to the initial shift state when in
+        // is null) until done (0) or stuck (the error).
+        auto convert = [&](char** in, std::size_t* in_left) {
+            for (;;) {
+                char* out_at = out.data() + written;
+                std::size_t out_left = out.size() - written;
+                std::size_t result = iconv(m_descriptor, in, in_left, &out_at, &out_left);
+                int error = errno;
+                written = out.size() - out_left;
+                if (result != k_failed)
+                    return 0;
+                if (error != E2BIG)
+                    return error;
+                room(out.size());
             }
+        };
+        // The input goes in small pieces: where a conversion takes several steps,
+        // the C library converts its piece again to find where a sequence failed,
+        // so a failure costs in proportion to the piece.
+        char* in = const_cast<char*>(input.data());
+        const char* const end = input.data() + input.size();
+        while (in != end) {
+            std::size_t piece = std::min<std::size_t>(end - in, k_piece);
+            std::size_t in_left = piece;
+            int error = convert(&in, &in_left);
+            if (error == 0 || (error == EINVAL && in + in_left != end))
+                continue;
+            // The stand-in goes out in the initial shift state.
+            convert(nullptr, nullptr);
+            std::string stand_in;
+            in += stuck(std::string_view(in, end - in), stand_in);
+            room(stand_in.size());
+            out.replace(written, stand_in.size(), stand_in);
+            written += stand_in.size();
         }
+        convert(nullptr, nullptr);
         out.resize(written);
         return out;
     }
@@ -102,14 +119,19 @@ std::string decode(std::string_view bytes, std::string_view charset)
 {
     Conversion conversion("UTF-8", charset);
     std::optional<Conversion> windows_1252;
-    return conversion.run(bytes, [&](std::string_view rest, std::string& out) {
-        if (!windows_1252)
-            windows_1252.emplace("UTF-8", "CP1252");
+    std::array<std::string, 256> readings;
+    return conversion.run(bytes, [&](std::string_view rest, std::string& stand_in) {
         unsigned char byte = static_cast<unsigned char>(rest.front());
-        if (std::optional<std::string> character = windows_1252->whole(rest.substr(0, 1)))
-            out += *character;
-        else
-            text::append_utf8(out, byte);
+        std::string& reading = readings[byte];
+        if (reading.empty()) {
+            if (!windows_1252)
+                windows_1252.emplace("UTF-8", "CP1252");
+            if (std::optional<std::string> character = windows_1252->whole(rest.substr(0, 1)))
+                reading = *character;
+            else
+                text::append_utf8(reading, byte);
+        }
+        stand_in = reading;
         return std::size_t { 1 };
     });
 }
@@ -117,15 +139,22 @@ std::string decode(std::string_view bytes, std::string_view charset)
 std::string encode(std::string_view text, std::string_view charset, const Unencodable& unencodable)
 {
     Conversion conversion(charset, "UTF-8");
-    return conversion.run(text, [&](std::string_view rest, std::string& out) {
+    // For each C1 control, once asked: whether charset leaves its byte unassigned.
+    std::array<std::optional<bool>, 32> unassigned;
+    return conversion.run(text, [&](std::string_view rest, std::string& stand_in) {
         std::size_t length = 0;
         char32_t character = text::decode_at(rest, length);
-        bool control = character >= 0x80 && character <= 0x9F;
         std::string byte(1, static_cast<char>(character));
-        if (control && decode(byte, charset) == rest.substr(0, length))
-            out += byte;
-        else
-            out += unencodable(character);
+        if (character >= 0x80 && character <= 0x9F) {
+            std::optional<bool>& own_byte = unassigned[character - 0x80];
+            if (!own_byte)
+                own_byte = decode(byte, charset) == rest.substr(0, length);
+            if (*own_byte) {
+                stand_in = byte;
+                return length;
+            }
+        }
+        stand_in = unencodable(character);
         return length;
     });
 }

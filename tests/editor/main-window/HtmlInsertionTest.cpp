@@ -106,7 +106,6 @@ TEST_F(HtmlInsertion, AddCommentRunsFromItsShortcutInTheCodeView)
 
 TEST_F(HtmlInsertion, DateAndTimeStartsWithABlankAndDoesNotRefresh)
 {
-    tessary_test::UserLocale us("C");
     run("ey346");
     static const std::regex general_date(R"(<p>start</p> \d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}:\d{2} (AM|PM))");
     EXPECT_TRUE(std::regex_match(page(), general_date)) << page();

@@ -22,9 +22,6 @@ protected:
     void run(std::string_view item) { ASSERT_TRUE(input::menu(main().menu_item(item))); }
     // The prompts asked since the last call, as their transcript lines.
     std::vector<std::string> prompts() { return take_transcript(); }
-
-    // Numbers are typed as in US English unless a test says otherwise.
-    tessary_test::UserLocale m_locale { "C" };
 };
 
 TEST_F(StyleCommands, DecorationTogglesFollowTheirOwnFlagAndFocusTheDesignView)

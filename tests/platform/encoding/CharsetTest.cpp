@@ -42,6 +42,22 @@ TEST(Charset, TextItsCharsetHoldsGoesBothWaysUnchanged)
     }
 }
 
+// Long texts go to the conversion library in pieces; a character across the
+// border of two pieces, and references among them, come out whole.
+TEST(Charset, LongTextsComeOutWhole)
+{
+    std::string text = "a", cp932 = "a", referenced = "a";
+    for (int i = 0; i < 500; ++i) {
+        text += "\u65E5\u672C\u00E9";
+        cp932 += "\x93\xFA\x96\x7B&#233;";
+        referenced += "\u65E5\u672C&#233;";
+    }
+    EXPECT_EQ(encode(text, "CP932", reference), cp932);
+    EXPECT_EQ(decode(cp932, "CP932"), referenced);
+    EXPECT_EQ(decode(encode(text, "ISO-2022-JP", reference), "ISO-2022-JP"), referenced);
+    EXPECT_EQ(decode(encode(text, "UTF-16BE", reference), "UTF-16BE"), text);
+}
+
 TEST(Charset, EveryByteThatDoesNotDecodeStaysACharacter)
 {
     // Read as Windows-1252; a byte it leaves unassigned is the C1 control of its value.
