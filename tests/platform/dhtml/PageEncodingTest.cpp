@@ -86,6 +86,10 @@ TEST(PageEncoding, AByteThatIsNoUtf8InAUtf8PageIsReadAsWindows1252)
     DecodedPage page = decode_page("<meta charset=utf-8>caf\xE9");
     EXPECT_EQ(page.encoding, (PageEncoding { "UTF-8", false }));
     EXPECT_EQ(page.text, "<meta charset=utf-8>caf\u00E9");
+    // Four bytes that would stand for a character beyond U+10FFFF are four bytes.
+    page = decode_page("\xEF\xBB\xBF\xF7\x9D\x9D\x9D");
+    EXPECT_EQ(page.encoding, (PageEncoding { "UTF-8", true }));
+    EXPECT_EQ(page.text, "\u00F7\u009D\u009D\u009D");
 }
 
 TEST(PageEncoding, OnlyTheFirst1024BytesAreSearchedForADeclaration)
