@@ -183,13 +183,19 @@ void Form1::h5754_Click()
             Buttons::ok, Icon::exclamation);
         return;
     }
-    // 3: the saved file takes the page's place, so unsaved changes are asked about
+    // 3: the saved file takes the page's place, so unsaved changes are asked
+    // about; a file that cannot be shown is named with the reason
     if (last_characters(file, 3) == "htm" || last_characters(file, 3) == "HTM" || last_characters(file, 4) == "html"
         || last_characters(file, 4) == "HTML") {
-        skip([&] {
-            if (may_replace_page())
-                navigate_design_view(file);
-        });
+        bool replace = false;
+        skip([&] { replace = may_replace_page(); });
+        if (!replace)
+            return;
+        try {
+            navigate_design_view(file);
+        } catch (const platform::Error& error) {
+            show_file_failure("open", file, error);
+        }
         return;
     }
     // 4

@@ -233,6 +233,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullPreview,
         PreviewCase { "a.txt", k_unknown_message }),
     [](const auto& info) { return std::to_string(info.index); });
 
+// Full Preview shows the file as saved in the page's place: changes since the
+// save are asked about first; a file that is gone is named.
+TEST_F(Lifecycle, FullPreviewAsksAboutUnsavedChangesAndNamesAMissingFile)
+{
+    backend().queue_file("C:\\site\\index.html");
+    menu("sd4");
+    change_page();
+    backend().queue_answer(Answer::cancel);
+    menu("h5754");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<p>Work</p>");
+    std::filesystem::remove(native("C:\\site\\index.html"));
+    backend().queue_answer(Answer::no);
+    menu("h5754");
+    EXPECT_EQ(take_transcript(),
+        (std::vector<std::string> { R"(dialog open "Open Document" -> "C:\\site\\index.html")",
+            R"(msgbox "Brenix HTML Editor" "Do you want to save this document?" yesnocancel none -> cancel)",
+            R"(msgbox "Brenix HTML Editor" "Do you want to save this document?" yesnocancel none -> no)",
+            R"(msgbox "Brenix HTML Editor" "Cannot open C:\\site\\index.html\r\n\r\nFile not found" ok critical -> ok)" }));
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<p>Work</p>");
+}
+
 TEST_F(Lifecycle, FullPreviewOfAnUntitledPageAsksForASave)
 {
     menu("h5754");
