@@ -63,7 +63,7 @@ constexpr std::string_view k_modreg_start
     = "start \"C:\\\\Program files\\\\Brenix HTML Editor\\\\modreg.bat\" hidden\n";
 constexpr std::string_view k_package_start = "start \"plugin\\\\DhtmlEd.msi\" normal_focus\n";
 constexpr std::string_view k_final_starts
-    = "start \"notepad.exe \\\"C:\\\\Program files\\\\Brenix HTML Editor\\\\doc\\\\readme.txt\\\"\" normal_no_focus\n"
+    = "start \"notepad.exe C:\\\\Program files\\\\Brenix HTML Editor\\\\doc\\\\readme.txt\" normal_no_focus\n"
       "start \"ext\\\\vantrel32.exe\" normal_focus\n";
 constexpr std::string_view k_media_missing
     = "msgbox \"Brenix HTML Editor Setup\" \"Setup cannont find file(s). Or Modified files detected. Download fresh "

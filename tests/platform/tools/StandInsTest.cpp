@@ -140,6 +140,15 @@ TEST_F(StandIns, NotepadShowsTheFileWhoseNameIsItsWholeCommandLine)
     EXPECT_EQ(unattended.output, "C:\\doc\\a b.txt\n");
 }
 
+TEST_F(StandIns, NotepadStartedByAProgramTakesTheCommandTextsTailWhole)
+{
+    write_native(on_c("My  Folder/read me.txt"), "two blanks");
+    // What the program start hands on: the argument vector, and the tail as written.
+    auto shown = scripted("C:\\WINDOWS\\system32\\notepad.exe", { "C:\\My", "Folder\\read", "me.txt" },
+        "print Form1.Caption\nprint Form1.Text1.Text\n", { "TESSARY_COMMAND_TAIL=C:\\My  Folder\\read me.txt" });
+    EXPECT_EQ(shown.output, "read me.txt - Notepad\ntwo blanks\n");
+}
+
 TEST_F(StandIns, TheControlRegistrationToolCallsTheLibrarysEntryPoints)
 {
     std::filesystem::path output = m_root.path() / "calls.txt";
