@@ -323,6 +323,9 @@ std::string Registry::export_text() const
     };
     for (const auto& [folded, root] : m_roots) {
         std::string path = root.name;
+        // A root key always exists: it is written only for values of its own.
+        if (!root.values.empty())
+            export_key(root, path, out);
         std::vector<Frame> stack { { &root, root.subkeys.begin(), path.size() } };
         while (!stack.empty()) {
             Frame& top = stack.back();

@@ -263,6 +263,7 @@ TEST(Import, AnExportImportsBackToTheSameRegistry)
     registry.set_value("HKCU\\Text", "ends in cr\r", RegistryValue::text("\r"));
     registry.set_value("HKCU\\Text", "lines", RegistryValue { value_type::expand_string, "a\r\n[HKCU\\X]" });
     registry.create_key("HKCU\\Odd]Name\\[x]");
+    registry.set_value("HKEY_CURRENT_USER", "on the root", RegistryValue::text("kept"));
     Registry copy;
     import_registry_script(copy, registry.export_text());
     EXPECT_EQ(copy, registry);
