@@ -46,14 +46,21 @@ std::vector<std::string> split_path(std::string_view path)
     return parts;
 }
 
-// A key name holds printable characters only, as registry scripts can write them.
+// Whether text holds a control character (0 to 31), which could end a line of a
+// registry script.
+bool has_control_character(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            return true;
+    }
+    return false;
+}
+
+// A key name holds printable characters only.
 bool is_key_name(std::string_view name)
 {
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            return false;
-    }
-    return text::char_count(name) <= k_key_name_length;
+    return !has_control_character(name) && text::char_count(name) <= k_key_name_length;
 }
 
 // The path's components; the root key comes back in full, HKEY_CLASSES_ROOT as
@@ -135,17 +142,6 @@ std::string quoted(std::string_view text)
     return out + '"';
 }
 
-// A string that a quoted script value carries as it is: one without control
-// characters, which could end the script's line.
-bool is_plain_text(std::string_view text)
-{
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            return false;
-    }
-    return true;
-}
-
 std::string typed_hex(std::uint32_t type, std::string_view bytes)
 {
     char prefix[24];
@@ -160,7 +156,7 @@ std::string value_text(const RegistryValue& value)
 {
     switch (value.type) {
     case value_type::string:
-        if (is_plain_text(value.data))
+        if (!has_control_character(value.data))
             return quoted(value.data);
         return typed_hex(value.type, utf16_bytes(value.data + '\0'));
     case value_type::dword:
