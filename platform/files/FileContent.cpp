@@ -3,8 +3,8 @@
 #include "platform/error/Error.h"
 #include "platform/files/AttributeStore.h"
 #include "platform/files/Attributes.h"
-#include "platform/files/DrivePath.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileName.h"
 #include "platform/files/FileOperations.h"
 
 #include <cerrno>
@@ -92,7 +92,7 @@ int create_beside(const std::string& native, std::string& name)
 
 std::string read_file(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     Descriptor file(open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw_system_error(errno, native);
@@ -117,7 +117,7 @@ std::string read_file(std::string_view path)
 
 void write_file(std::string_view path, std::string_view bytes)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     struct stat info {};
     bool exists = stat(native.c_str(), &info) == 0;
     if (exists && (!S_ISREG(info.st_mode) || is_read_only(native)))
@@ -132,7 +132,7 @@ void write_file(std::string_view path, std::string_view bytes)
 
 void save_file(std::string_view path, std::string_view bytes)
 {
-    std::string target = linked_file(native_path(path));
+    std::string target = linked_file(checked_native_path(path));
     struct stat info {};
     if (stat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || is_read_only(target)))
         throw_file_error(error_number::path_file_access);
