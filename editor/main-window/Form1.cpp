@@ -317,8 +317,12 @@ void Form1::load_command_line_document()
         std::size_t count = platform::text::char_count(path);
         path = count >= 2 ? std::string(platform::text::char_substr(path, 1, count - 2)) : std::string();
     }
-    skip([&] { DHTMLEdit1.LoadDocument(path); });
-    skip([&] { c.set_FileName(path); });
+    // A page that cannot be read does not become the current file, so no save
+    // replaces it; a path where nothing is yet names the file to save to.
+    const int failure = load_document(path);
+    if (failure == 0 || failure == platform::error_number::file_not_found
+        || failure == platform::error_number::path_not_found)
+        skip([&] { c.set_FileName(path); });
     skip([&] {
         if (!DHTMLEdit1.CurrentDocumentPath().empty())
             set_Caption(file_name_of(DHTMLEdit1.CurrentDocumentPath()) + " - " + std::string(k_program_name));
