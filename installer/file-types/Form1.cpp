@@ -105,9 +105,11 @@ void Form1::Form_Load()
 }
 
 // Doubles every backslash of loadpath's text, searching from behind each pair
-// it writes. The entry's text is a folder name; a double quote in it is escaped
-// as well and a line end dropped, so that no folder name can end the script's
-// string value and add lines of its own to the registry script.
+// it writes to the end of the text (a negative end, so that no pass measures the
+// whole text: the loop stays linear in the entry's length). The entry's text is
+// a folder name; a double quote in it is escaped as well and a line end dropped,
+// so that no folder name can end the script's string value and add lines of its
+// own to the registry script.
 void Form1::double_backslashes()
 {
     skip([&] { loadpath.set_SelStart(0); });
@@ -115,7 +117,7 @@ void Form1::double_backslashes()
     std::int32_t position = 0;
     while (!(done && loadpath.SelStart() == position)) {
         position = loadpath.SelStart();
-        skip([&] { loadpath.Find("\\", loadpath.SelStart() + loadpath.SelLength(), length_of(loadpath)); });
+        skip([&] { loadpath.Find("\\", loadpath.SelStart() + loadpath.SelLength(), -1); });
         if (!loadpath.SelText().empty())
             skip([&] { loadpath.set_SelText("\\\\"); });
         else

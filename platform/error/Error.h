@@ -10,6 +10,7 @@ namespace error_number {
 inline constexpr int invalid_call = 5;          // "Invalid procedure call or argument"
 inline constexpr int overflow = 6;              // "Overflow"
 inline constexpr int type_mismatch = 13;        // "Type mismatch"
+inline constexpr int bad_file_name = 52;        // "Bad file name or number"
 inline constexpr int file_not_found = 53;       // "File not found"
 inline constexpr int file_already_exists = 58;  // "File already exists"
 inline constexpr int permission_denied = 70;    // "Permission denied"

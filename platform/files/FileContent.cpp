@@ -3,8 +3,8 @@
 #include "platform/error/Error.h"
 #include "platform/files/AttributeStore.h"
 #include "platform/files/Attributes.h"
-#include "platform/files/DrivePath.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileName.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -35,7 +35,7 @@ private:
 
 std::string read_file(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     Descriptor file(open(native.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         throw_system_error(errno, native);
@@ -60,7 +60,7 @@ std::string read_file(std::string_view path)
 
 void write_file(std::string_view path, std::string_view bytes)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     struct stat info {};
     bool exists = stat(native.c_str(), &info) == 0;
     if (exists && (!S_ISREG(info.st_mode) || is_read_only(native)))

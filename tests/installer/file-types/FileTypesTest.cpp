@@ -109,6 +109,13 @@ TEST_F(FileTypes, TheEditorsPathFollowsTheEntrysText)
     }
 }
 
+// An entry of a megabyte of backslashes (bench/installer measures the time).
+TEST_F(FileTypes, EveryBackslashOfALongEntryIsDoubled)
+{
+    write_entry(std::string(1024 * 1024, '\\'));
+    EXPECT_EQ(run("print Form1.apppath\n").output, std::string(2 * 1024 * 1024, '\\') + "Tessary.exe\n");
+}
+
 TEST_F(FileTypes, AFolderNamedLikeTheMarkersLeavesTheTemplatesMarkersToBeReplaced)
 {
     write_entry("C:\\inter\\path2\\");

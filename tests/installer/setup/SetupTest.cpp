@@ -63,7 +63,7 @@ constexpr std::string_view k_modreg_start
     = "start \"C:\\\\Program files\\\\Brenix HTML Editor\\\\modreg.bat\" hidden\n";
 constexpr std::string_view k_package_start = "start \"plugin\\\\DhtmlEd.msi\" normal_focus\n";
 constexpr std::string_view k_final_starts
-    = "start \"notepad.exe \\\"C:\\\\Program files\\\\Brenix HTML Editor\\\\doc\\\\readme.txt\\\"\" normal_no_focus\n"
+    = "start \"notepad.exe C:\\\\Program files\\\\Brenix HTML Editor\\\\doc\\\\readme.txt\" normal_no_focus\n"
       "start \"ext\\\\vantrel32.exe\" normal_focus\n";
 constexpr std::string_view k_media_missing
     = "msgbox \"Brenix HTML Editor Setup\" \"Setup cannont find file(s). Or Modified files detected. Download fresh "
@@ -246,6 +246,20 @@ TEST_F(Setup, AnyOtherFolderIsAcceptedExistingOrNot)
     platform::richtext::RichTextBox box;
     box.LoadFile(k_entry);
     EXPECT_EQ(box.Text(), "C:\\Tools\\Brenix HTML Editor\\");
+}
+
+// A folder that a Windows drive cannot hold (made outside the programs) is
+// neither offered nor taken, so its name never reaches the installation entry.
+TEST_F(Setup, AFolderNameWindowsRefusesCannotBeChosen)
+{
+    std::filesystem::create_directories(m_root.native("C:\\Program files") / "a\" --evil \"b");
+    std::filesystem::create_directories(m_root.native("C:\\Program files\\Tools"));
+    tessary_test::ProgramRun finished = run("wait 6000\nclick Form2.Command1\n"
+                                            "print Form3.Dir1.ListCount\nprint Form3.Dir1.List(0)\n"
+                                            "set Form3.Dir1.Path \"C:\\\\Program files\\\\a\\\" --evil \\\"b\"\n"
+                                            "print Form3.Dir1.Path\n");
+    EXPECT_EQ(finished.output,
+        std::string(k_reg_start) + "1\nC:\\Program files\\Tools\nerror 76 \"Path not found\"\nC:\\Program files\n");
 }
 
 class MissingMedia : public Setup, public ::testing::WithParamInterface<std::string_view> { };
