@@ -190,7 +190,7 @@ void Form1::design()
         b.set_Style(1);
         b.set_BackColor(k_button_colour);
         b.set_ToolTipText(entry.tooltip);
-        b.set_Caption(entry.face);
+        b.set_Picture(entry.picture);
     }
 
     for (Control* control : std::initializer_list<Control*> { &Label8, &Combo1, &Label22, &Combo3, &Combo4, &Text5 })

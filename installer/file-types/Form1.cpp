@@ -69,7 +69,7 @@ void Form1::Form_Load()
     std::string own_folder = platform::shell::program_folder();
     // 1. The label and the icon.
     skip([&] { Label1.set_Caption(k_program_name); });
-    skip([&] { Image1.set_Picture("icon"); });
+    skip([&] { Image1.set_Picture(Icon()); });
     // 2. Without the registration template there is nothing to build.
     if (!platform::files::file_exists(own_folder + "\\reg\\reg.reg")) {
         message_box("Cannot load Windows Registry binary values.", Buttons::ok, Icon::critical);

@@ -161,14 +161,10 @@ DecodedPage decode_page(std::string_view bytes, std::string_view server_charset)
             charset = text::is_valid_utf8(bytes) ? "UTF-8" : "CP1252";
         page.encoding.charset = *charset;
     }
-    // UTF-8 is read strictly here: the C library's reader takes sequences beyond
-    // U+10FFFF as characters.
     if (page.encoding.charset != "UTF-8")
         page.text = encoding::decode(bytes, page.encoding.charset);
-    else if (text::is_valid_utf8(bytes))
-        page.text = bytes;
     else
-        page.text = text::from_file_bytes(bytes);
+        page.text = encoding::decode_utf8(bytes);
     return page;
 }
 

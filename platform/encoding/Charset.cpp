@@ -115,25 +115,62 @@ bool is_known_charset(std::string_view charset)
     return true;
 }
 
-std::string decode(std::string_view bytes, std::string_view charset)
-{
-    Conversion conversion("UTF-8", charset);
-    std::optional<Conversion> windows_1252;
-    std::array<std::string, 256> readings;
-    return conversion.run(bytes, [&](std::string_view rest, std::string& stand_in) {
-        unsigned char byte = static_cast<unsigned char>(rest.front());
-        std::string& reading = readings[byte];
+namespace {
+
+// A byte that starts no valid sequence, read as Windows-1252; one that
+// Windows-1252 leaves unassigned as the C1 control of its value.
+class StrayBytes {
+public:
+    const std::string& reading(unsigned char byte)
+    {
+        std::string& reading = m_readings[byte];
         if (reading.empty()) {
-            if (!windows_1252)
-                windows_1252.emplace("UTF-8", "CP1252");
-            if (std::optional<std::string> character = windows_1252->whole(rest.substr(0, 1)))
+            if (!m_windows_1252)
+                m_windows_1252.emplace("UTF-8", "CP1252");
+            if (std::optional<std::string> character = m_windows_1252->whole(std::string_view(reinterpret_cast<const char*>(&byte), 1)))
                 reading = *character;
             else
                 text::append_utf8(reading, byte);
         }
-        stand_in = reading;
+        return reading;
+    }
+
+private:
+    std::optional<Conversion> m_windows_1252;
+    std::array<std::string, 256> m_readings;
+};
+
+} // namespace
+
+std::string decode(std::string_view bytes, std::string_view charset)
+{
+    Conversion conversion("UTF-8", charset);
+    StrayBytes stray;
+    return conversion.run(bytes, [&](std::string_view rest, std::string& stand_in) {
+        stand_in = stray.reading(static_cast<unsigned char>(rest.front()));
         return std::size_t { 1 };
     });
+}
+
+std::string decode_utf8(std::string_view bytes)
+{
+    // Read here rather than by the C library, whose reader takes sequences
+    // beyond U+10FFFF as characters.
+    if (text::is_valid_utf8(bytes))
+        return std::string(bytes);
+    StrayBytes stray;
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        std::size_t start = pos;
+        char32_t character = text::decode_at(bytes, pos);
+        // decode_at reads a byte that starts no valid sequence as U+FFFD, one byte long.
+        if (character == 0xFFFD && pos - start == 1)
+            out += stray.reading(static_cast<unsigned char>(bytes[start]));
+        else
+            out.append(bytes.substr(start, pos - start));
+    }
+    return out;
 }
 
 std::string encode(std::string_view text, std::string_view charset, const Unencodable& unencodable)

@@ -20,6 +20,10 @@ bool is_known_charset(std::string_view charset);
 // platform::Error 5 for a charset iconv does not know.
 std::string decode(std::string_view bytes, std::string_view charset);
 
+// Bytes read from a file as UTF-8, strictly: valid UTF-8 stays as it is, and every
+// byte that is not part of a valid sequence is read as decode reads it.
+std::string decode_utf8(std::string_view bytes);
+
 // The UTF-8 text written in charset. A character charset cannot hold is written
 // as what unencodable gives for it, except a C1 control that decode gave for a
 // byte charset leaves unassigned, which becomes that byte again. Throws

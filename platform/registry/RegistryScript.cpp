@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryScript.h"
 
+#include "platform/encoding/Charset.h"
 #include "platform/error/Error.h"
 #include "platform/text/Lines.h"
 #include "platform/text/Utf8.h"
@@ -121,7 +122,7 @@ std::optional<RegistryValue> parse_data(std::string_view data, bool unicode)
         return std::nullopt;
     if (type != value_type::string && type != value_type::expand_string && type != value_type::multi_string)
         return RegistryValue { type, *bytes };
-    std::string text = unicode ? from_utf16(*bytes) : text::from_file_bytes(*bytes);
+    std::string text = unicode ? from_utf16(*bytes) : encoding::decode_utf8(*bytes);
     // A string ends in one '\0', a multi-string's list in two.
     if (!text.empty() && text.back() == '\0')
         text.pop_back();
@@ -196,7 +197,7 @@ std::string script_text(std::string_view bytes)
         return from_utf16(bytes.substr(2));
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    return text::from_file_bytes(bytes);
+    return encoding::decode_utf8(bytes);
 }
 
 std::size_t import_registry_script(Registry& registry, std::string_view text)

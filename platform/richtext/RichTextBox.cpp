@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/encoding/Charset.h"
 #include "platform/error/Error.h"
 #include "platform/files/FileContent.h"
 #include "platform/richtext/RichTextFormat.h"
@@ -17,7 +18,7 @@ std::string_view valid_text(std::string_view text, std::string& storage)
 {
     if (text::is_valid_utf8(text))
         return text;
-    storage = text::from_file_bytes(text);
+    storage = encoding::decode_utf8(text);
     return storage;
 }
 
@@ -40,7 +41,7 @@ void RichTextBox::set_Text(std::string_view text)
     if (std::optional<std::size_t> characters = text::valid_utf8_length(text))
         m_buffer.assign(text, *characters);
     else
-        m_buffer.assign(text::from_file_bytes(text));
+        m_buffer.assign(encoding::decode_utf8(text));
     m_sel_start = 0;
     m_sel_length = 0;
 }
@@ -98,7 +99,7 @@ void RichTextBox::SaveFile(std::string_view path, int file_type)
 void RichTextBox::LoadFile(std::string_view path)
 {
     std::string bytes = files::read_file(path);
-    set_Text(is_rich_text(bytes) ? from_rich_text(bytes) : text::from_file_bytes(bytes));
+    set_Text(is_rich_text(bytes) ? from_rich_text(bytes) : encoding::decode_utf8(bytes));
 }
 
 }  // namespace platform::richtext

@@ -14,14 +14,6 @@ namespace {
 
 constexpr char32_t replacement = 0xFFFD;
 
-// Windows-1252 bytes 0x80..0x9F; the five unassigned ones map to the C1 control of the same value.
-constexpr std::array<char32_t, 32> cp1252_high = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 // Length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
 std::size_t valid_sequence_length(std::string_view s, std::size_t pos)
 {
@@ -196,25 +188,6 @@ std::optional<std::size_t> valid_utf8_length(std::string_view s)
 bool is_valid_utf8(std::string_view s)
 {
     return valid_utf8_length(s).has_value();
-}
-
-std::string from_file_bytes(std::string_view bytes)
-{
-    if (is_valid_utf8(bytes))
-        return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        std::size_t length = valid_sequence_length(bytes, pos);
-        if (length > 0) {
-            out.append(bytes.substr(pos, length));
-            pos += length;
-            continue;
-        }
-        unsigned char b = static_cast<unsigned char>(bytes[pos++]);
-        append_utf8(out, b >= 0x80 && b <= 0x9F ? cp1252_high[b - 0x80] : char32_t(b));
-    }
-    return out;
 }
 
 char32_t fold_case(char32_t c)

@@ -129,25 +129,25 @@ TEST_F(Setup, ThePagesShowTheirTexts)
                             "wait 2000\nprint Form1.Image1.Picture\n"
                             "wait 2000\nprint Form1.Image1.Picture\n"
                             "wait 2000\nprint Form1.Visible\n"
-                            "print Form2.Caption\n"
+                            "print Form2.Caption\nprint Form2.Image1.Picture\n"
                             "click Form2.Command1\n"
-                            "print Form3.Caption\n"
+                            "print Form3.Caption\nprint Form3.Image1.Picture\n"
                             "wait 20\nprint Form3.Label2.Caption\n"
                             "click Form3.Command1\n"
-                            "print Form4.Caption\n"
-                            "wait 9600\nprint Form5.Caption\n"
+                            "print Form4.Caption\nprint Form4.Image1.Picture\n"
+                            "wait 9600\nprint Form5.Caption\nprint Form5.Image1.Picture\n"
                             "click Form5.Command1\n"
                             "print Form6.Caption\n"
                             "print Form6.Label1.Caption\n");
     EXPECT_EQ(finished.output,
         std::string(k_reg_start)
             + "Brenix HTML Editor Setup is loading..\n103\n101\n102\nFalse\n"
-              "Brenix HTML Editor Setup - Readme\n"
-              "Brenix HTML Editor Setup - Select Location\n"
+              "Brenix HTML Editor Setup - Readme\n104\n"
+              "Brenix HTML Editor Setup - Select Location\n104\n"
               "Destination : C:\\Program files\\Brenix HTML Editor\n"
-              "Brenix HTML Editor Setup - Installing...\n"
+              "Brenix HTML Editor Setup - Installing...\n104\n"
             + std::string(k_modreg_start)
-            + "Brenix HTML Editor Setup - Completed.\n"
+            + "Brenix HTML Editor Setup - Completed.\n104\n"
               "Brenix HTML Editor Setup - File Formats.\n"
               "Brenix HTML Editor Setup wants to associate with your HTML contents. \r\n"
               "Click 'OK' to Continue...\n");

@@ -67,6 +67,17 @@ TEST(Charset, EveryByteThatDoesNotDecodeStaysACharacter)
     EXPECT_EQ(decode("\x93", "CP932"), "\u201C");
 }
 
+TEST(Charset, FileBytesAreStrictUtf8WithEveryOtherByteReadAsWindows1252)
+{
+    EXPECT_EQ(decode_utf8("caf\xC3\xA9"), "caf\u00E9");
+    EXPECT_EQ(decode_utf8("caf\xE9 \x80\x81 \xC3\xA9"), "caf\u00E9 \u20AC\u0081 \u00E9");
+    EXPECT_EQ(decode_utf8(std::string("\0\xFF", 2)), std::string("\0\u00FF", 3));
+    // Beyond U+10FFFF is no character: four stray bytes.
+    EXPECT_EQ(decode_utf8("\xF4\x90\x80\x80"), "\u00F4\u0090\u20AC\u20AC");
+    // A real U+FFFD stays itself.
+    EXPECT_EQ(decode_utf8("\xEF\xBF\xBD\xE9"), "\uFFFD\u00E9");
+}
+
 TEST(Charset, AnUnassignedByteComesBackAsItself)
 {
     std::string bytes = "x\x81y\x8D\x8F\x90\x9D";

@@ -44,13 +44,6 @@ TEST(Utf8, CountsAcrossLongAsciiRunsAsDecodingDoes)
     }
 }
 
-TEST(Utf8, FileBytesFallBackToWindows1252PerInvalidByte)
-{
-    EXPECT_EQ(from_file_bytes("caf\xC3\xA9"), "caf\xC3\xA9");
-    EXPECT_EQ(from_file_bytes("caf\xE9 \x80 \xC3\xA9"), "caf\xC3\xA9 \xE2\x82\xAC \xC3\xA9");
-    EXPECT_EQ(from_file_bytes(std::string("\0\xFF", 2)), std::string("\0\xC3\xBF", 3));
-}
-
 TEST(Utf8, FoldsCaseBeyondAscii)
 {
     EXPECT_TRUE(equal_ignoring_case("Program Files", "PROGRAM files"));
