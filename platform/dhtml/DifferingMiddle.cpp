@@ -113,7 +113,9 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
     }
     starts.push_back(old.size());
     // 2. The children written wholly in the common start, up to one that ends
-    // cleanly; those wholly in the common end, from one that is no text.
+    // cleanly; those wholly in the common end, from one that is no text and
+    // follows text or one that ends cleanly (what an element left open ends
+    // with is parsed again with it).
     std::size_t prefix = common_prefix(old, html);
     std::size_t suffix = common_suffix(old, html, std::min(old.size(), html.size()));
     std::size_t kept_before = 0;
@@ -127,24 +129,30 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
     // The kept start and end must not overlap in the new text either.
     while (kept_after < children.size() &&
            (children[kept_after]->type() == NodeType::text ||
+            (kept_after > kept_before && children[kept_after - 1]->type() != NodeType::text &&
+             !ends_cleanly(*children[kept_after - 1])) ||
             starts[kept_before] + (old.size() - starts[kept_after]) > html.size()))
         ++kept_after;
     if (kept_before == 0 && kept_after == children.size())
         return false;
     // 3. The middle parsed on its own must end where the kept end starts: a
-    // tag after it stands in the element itself, read as a tag, and the middle
-    // keeps every byte.
+    // tag after it stands in the element itself, read as a tag; and the middle
+    // keeps every byte. A middle that runs to the end needs no such end.
+    bool kept_end = kept_after < children.size();
     std::size_t middle_end = html.size() - (old.size() - starts[kept_after]);
     std::string_view middle = html.substr(starts[kept_before], middle_end - starts[kept_before]);
     Element* holder = create_element(Element::Kind::implied, element.tag(), Span{}, 0);
-    std::uint32_t source = add_source(std::string(middle) + std::string(k_end_probe));
+    std::uint32_t source = add_source(std::string(middle) + std::string(kept_end ? k_end_probe : ""));
     pin(source);
     bool built = TreeBuilder(*this, source).build_fragment(*holder);
-    Node* probe = holder->lastChild();
-    built = built && probe && probe->is_element() && probe->source().offset == middle.size() &&
-            text_of(probe->source()) == k_end_probe;
+    if (built && kept_end) {
+        Node* probe = holder->lastChild();
+        built = probe && probe->is_element() && probe->source().offset == middle.size() &&
+                text_of(probe->source()) == k_end_probe;
+        if (built)
+            destroy(*probe);
+    }
     if (built) {
-        destroy(*probe);
         std::string written;
         Serializer(written).write_children(*holder);
         built = written == middle;

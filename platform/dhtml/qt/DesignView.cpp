@@ -80,7 +80,8 @@ QString json_text(const QJsonArray& array)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-QString patch_script(const ViewChanges& changes)
+// The patches of one turn, as the page's part takes them.
+std::pair<QJsonArray, QJsonArray> patches_json(const ViewChanges& changes)
 {
     QJsonArray attributes;
     for (const AttributesPatch& patch : changes.attributes) {
@@ -91,11 +92,14 @@ QString patch_script(const ViewChanges& changes)
     }
     QJsonArray children;
     for (const ChildrenPatch& patch : changes.children) {
-        children.append(QJsonObject { { "parent", static_cast<qint64>(patch.parent) },
+        QJsonObject object { { "parent", static_cast<qint64>(patch.parent) },
             { "after", static_cast<qint64>(patch.after) }, { "before", static_cast<qint64>(patch.before) },
-            { "html", QString::fromStdString(patch.html) } });
+            { "html", QString::fromStdString(patch.html) } };
+        if (patch.text)
+            object.insert("text", QString::fromStdString(*patch.text));
+        children.append(object);
     }
-    return "tessary.apply(" + json_text(attributes) + "," + json_text(children) + ")";
+    return { attributes, children };
 }
 
 qint64 id_of(const Node* node)
@@ -211,18 +215,21 @@ void DesignView::flush()
     if (changes.reload)
         return load_page();
     bool patched = !changes.attributes.empty() || !changes.children.empty();
-    if (patched) {
-        run_script(patch_script(changes), [this](const QVariant& applied) {
+    QString tags = "null";
+    if (m_engine->ShowDetails() != m_tags_shown || (patched && m_tags_shown)) {
+        m_tags_shown = m_engine->ShowDetails();
+        tags = m_tags_shown ? "true" : "false";
+    }
+    QString selection = selection_json(patched);
+    if (patched || tags != "null" || selection != "null") {
+        auto [attributes, children] = patches_json(changes);
+        QString script = QString("tessary.update(%1,%2,%3,%4)").arg(json_text(attributes), json_text(children), tags, selection);
+        run_script(script, [this](const QVariant& applied) {
             // A patch that found no place: the page is shown anew.
             if (!applied.toBool() && m_engine)
                 load_page();
         });
     }
-    if (m_engine->ShowDetails() != m_tags_shown || (patched && m_tags_shown)) {
-        m_tags_shown = m_engine->ShowDetails();
-        run_script(QString("tessary.showTags(%1)").arg(m_tags_shown ? "true" : "false"));
-    }
-    show_selection(patched);
     check_settled();
 }
 
@@ -256,7 +263,7 @@ void DesignView::page_ready(const QString& address)
         m_waiting.pop_front();
         run_script(script, std::move(done));
     }
-    show_selection(true);
+    run_script(QString("tessary.update([],[],null,%1)").arg(selection_json(true)));
 }
 
 void DesignView::run_script(const QString& script, std::function<void(const QVariant&)> done)
@@ -277,18 +284,16 @@ void DesignView::run_script(const QString& script, std::function<void(const QVar
     });
 }
 
-void DesignView::show_selection(bool force)
+QString DesignView::selection_json(bool force)
 {
     Selection selection = m_editor->selection();
     Places places { view_place(selection.anchor()), view_place(selection.focus()) };
     bool moved = m_exchanged != places;
     if (!moved && !force)
-        return;
+        return "null";
     m_exchanged = places;
     // The caret comes into sight where the engine moved it.
-    run_script(QString("tessary.select(%1,%2,%3)")
-                   .arg(json_text(place_json(places.first)), json_text(place_json(places.second)),
-                       moved ? "true" : "false"));
+    return json_text(QJsonArray { place_json(places.first), place_json(places.second), moved });
 }
 
 void DesignView::take_selection(const QJsonValue& value)

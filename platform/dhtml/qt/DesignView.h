@@ -82,9 +82,10 @@ private:
     void flush();
     void load_page();
     void run_script(const QString& script, std::function<void(const QVariant&)> done = {});
-    // The engine's selection, unless the browser holds it already (force:
-    // also then, as patches may have taken the browser's away).
-    void show_selection(bool force);
+    // The engine's selection for the page's part ([anchor, focus, reveal]),
+    // or null where the browser holds it already (force: also then, as
+    // patches may have taken the browser's away).
+    QString selection_json(bool force);
     void check_settled();
 
     DesignEngine* m_engine; // null once detached

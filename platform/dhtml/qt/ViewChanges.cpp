@@ -13,6 +13,23 @@ namespace platform::dhtml::qt {
 
 namespace {
 
+// A text's characters as the browser holds them: each line end one line feed.
+std::string browser_text(const Text& text)
+{
+    std::string data = text.data();
+    std::string out;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i] == '\r') {
+            out.push_back('\n');
+            if (i + 1 < data.size() && data[i + 1] == '\n')
+                ++i;
+        } else {
+            out.push_back(data[i]);
+        }
+    }
+    return out;
+}
+
 class PatchBuilder {
 public:
     PatchBuilder(Document& document, ChangeLog& log) : m_document(document), m_log(log) {}
@@ -111,9 +128,9 @@ private:
             m_changes.reload = true;
             return;
         }
-        ChildrenPatch patch { parent->number(), after ? after->number() : 0, before ? before->number() : 0, {} };
-        for (Node* child = after ? after->nextSibling() : parent->firstChild(); child && child != before;
-             child = child->nextSibling()) {
+        ChildrenPatch patch { parent->number(), after ? after->number() : 0, before ? before->number() : 0, {}, {} };
+        Node* first = after ? after->nextSibling() : parent->firstChild();
+        for (Node* child = first; child && child != before; child = child->nextSibling()) {
             if (holds_rebuilt_markup(*child)) {
                 m_changes.reload = true;
                 return;
@@ -123,12 +140,15 @@ private:
         // The browser drops a line break right after a pre, listing or textarea
         // start tag, so a run from the start goes in without it.
         Tag tag = static_cast<Element*>(parent)->tag();
-        if (!after && (tag == Tag::pre || tag == Tag::listing || tag == Tag::textarea)) {
+        bool drops_line_break = tag == Tag::pre || tag == Tag::listing || tag == Tag::textarea;
+        if (!after && drops_line_break) {
             if (patch.html.starts_with("\r\n"))
                 patch.html.erase(0, 2);
             else if (patch.html.starts_with('\n') || patch.html.starts_with('\r'))
                 patch.html.erase(0, 1);
         }
+        if (first && first->type() == NodeType::text && first->nextSibling() == before && !drops_line_break)
+            patch.text = browser_text(static_cast<Text&>(*first));
         // The browser puts what follows the body at the body's end: a run to
         // that end takes it again.
         if (parent == m_document.body() && !before) {

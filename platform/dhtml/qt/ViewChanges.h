@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +17,14 @@ namespace platform::dhtml::qt {
 // after and before (0: from its first child, to its last) become html (view
 // markup). The view finds those two children by their numbers, wherever the
 // browser put them.
+// When the run is one text, text holds its characters as the browser holds
+// them, so that the browser's text there can take them as they are.
 struct ChildrenPatch {
     std::uint32_t parent = 0;
     std::uint32_t after = 0;
     std::uint32_t before = 0;
     std::string html;
+    std::optional<std::string> text;
 };
 
 // The attributes of the element numbered element become these (values decoded).

@@ -168,19 +168,16 @@
         return [...event.key].length === 1 ? event.key : '';
     }
 
+    // Scrolls the caret's line into sight, where the browser knows its place.
     function scrollToCaret() {
         const selection = getSelection();
         if (!selection.focusNode)
             return;
         const range = document.createRange();
         range.setStart(selection.focusNode, selection.focusOffset);
-        let box = range.getBoundingClientRect();
-        if (box.top === 0 && box.bottom === 0) {
-            const holder = isText(selection.focusNode) ? selection.focusNode.parentElement : selection.focusNode;
-            if (!holder || !holder.getBoundingClientRect)
-                return;
-            box = holder.getBoundingClientRect();
-        }
+        const box = range.getClientRects()[0];
+        if (!box)
+            return;
         if (box.top < 0)
             window.scrollBy(0, box.top - 8);
         else if (box.bottom > window.innerHeight)
@@ -207,6 +204,12 @@
             range.setEndBefore(before);
         else
             range.setEnd(container, container.childNodes.length);
+        // One text where one text was: its characters change in place.
+        const only = range.startContainer.childNodes[range.startOffset];
+        if ('text' in patch && only && isText(only) && only.nextSibling === (before || null)) {
+            only.data = patch.text;
+            return true;
+        }
         range.deleteContents();
         const fragment = range.createContextualFragment(patch.html);
         register(fragment);
@@ -232,10 +235,12 @@
         return true;
     }
 
+    // A marker before and after each element of the page's content (the
+    // page's frame, html, head and body, goes without).
     function showTagMarkers() {
         const names = new Set();
         for (const shown of elements.values()) {
-            if (shown.isConnected)
+            if (shown.isConnected && !['html', 'head', 'body'].includes(shown.localName))
                 names.add(shown.localName);
         }
         let rules = '';
@@ -264,10 +269,18 @@
             this.showTags(showTags);
             document.designMode = 'on';
         },
-        // Patches of one turn, in order; false when one finds no place (the
-        // view then loads the page anew).
-        apply(attributes, children) {
-            return attributes.every(applyAttributes) && children.every(applyChildren);
+        // What changed in one turn: patches in order, the tag markers (or
+        // null), then the engine's selection (or null: [anchor, focus,
+        // reveal]); false when a patch finds no place (the view then loads the
+        // page anew).
+        update(attributes, children, tags, selection) {
+            if (!attributes.every(applyAttributes) || !children.every(applyChildren))
+                return false;
+            if (tags !== null)
+                this.showTags(tags);
+            if (selection !== null)
+                this.select(...selection);
+            return true;
         },
         showTags(show) {
             if (show)
@@ -343,8 +356,13 @@
         bridge.dropped(place, data.getData('text/html'), data.getData('text/plain'));
     }, true);
 
+    // The view starts on the page once the browser has read all of it.
     new QWebChannel(qt.webChannelTransport, channel => {
         bridge = channel.objects.view;
-        bridge.pageReady(location.href);
+        const ready = () => bridge.pageReady(location.href);
+        if (document.readyState === 'loading')
+            document.addEventListener('DOMContentLoaded', ready);
+        else
+            ready();
     });
 })();

@@ -51,6 +51,9 @@ TEST(DifferingMiddle, KeepsTheChildrenOutsideTheChangeAndBuildsWhatAWholeParseBu
         { "a<b>b</b>c<i>d</i>e", "a<b>b</b>cX<i>d</i>e", 2, 2 },
         // A paragraph without its end tag is closed by what follows: it goes with the middle.
         { "<p>one<p>two</p><div>three</div>", "<p>one<p>tw0</p><div>three</div>", 0, 1 },
+        // What ends a paragraph left open is parsed again with it.
+        { "<p>one</p><p>two\n<table><tr><td>x</td></tr></table><p>three</p>",
+            "<p>one</p><p>tw0\n<table><tr><td>x</td></tr></table><p>three</p>", 1, 1 },
         // A middle that leaves an element open takes what follows into it: no part is kept.
         { "<p>one</p><b>two</b><p>three</p>", "<p>one</p><b>two<p>three</p>", 0, 0 },
         // A middle that opens a comment swallows the rest.

@@ -34,6 +34,26 @@ TEST_F(DesignViewing, TypingReplacesOnlyTheChangedText)
     EXPECT_TRUE(script("document.querySelector('p').kept === true").toBool());
 }
 
+TEST_F(DesignViewing, ALongPageIsPatchedToItsEndAndTheCaretStaysInSight)
+{
+    // Long enough that the browser reads it in several pieces.
+    std::string page;
+    for (int i = 0; i < 20000; ++i)
+        page += "<P>line " + std::to_string(i) + "</P>";
+    load(page);
+    script("document.kept = true");
+    m_editor.select_text("line 19990");
+    dhtml::typing::insert_text(m_editor, "ab");
+    settle();
+    EXPECT_TRUE(script("document.kept === true").toBool());
+    EXPECT_TRUE(script("document.body.lastChild.previousSibling.previousSibling.textContent === 'line 19997'").toBool());
+    // The selected line is replaced by what was typed.
+    EXPECT_EQ(script("document.querySelectorAll('p')[19990].textContent").toString(), QString("ab"));
+    EXPECT_GT(script("scrollY").toInt(), 0);
+    EXPECT_TRUE(script("(() => { const r = getSelection().getRangeAt(0).getClientRects()[0];"
+                       " return r.top >= 0 && r.bottom <= innerHeight; })()").toBool());
+}
+
 TEST_F(DesignViewing, TheEnginesSelectionShowsInTheBrowser)
 {
     load("<P>Some <B>bold</B> text</P><P>second</P>");
