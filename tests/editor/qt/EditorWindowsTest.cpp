@@ -179,6 +179,26 @@ TEST_F(EditorWindows, CtrlVInTheDesignViewPastesAtTheCaretThroughTheEditMenu)
     EXPECT_TRUE(run_script(*view->page(), "document.body.innerText").toString().contains("Hello pasted and"));
 }
 
+TEST_F(EditorWindows, TypingInTheCodeViewPatchesTheDesignView)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    run_script(*view->page(), "document.querySelector('ul').kept = true");
+    QWidget* code_view = widget_of(main().Text4);
+    ASSERT_NE(code_view, nullptr);
+    app().dispatch([this] {
+        main().Text4.SetFocus();
+        main().Text4.set_SelStart(0);
+    });
+    QTest::keyClicks(code_view->focusProxy() ? code_view->focusProxy() : code_view, "Hi ");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().body()->innerHTML().substr(0, 7), "Hi <h1>");
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_EQ(run_script(*view->page(), "document.body.innerText").toString().left(10).toStdString(), "Hi\nWelcome");
+    // What the keys did not change is the same in the browser.
+    EXPECT_TRUE(run_script(*view->page(), "document.querySelector('ul').kept === true").toBool());
+}
+
 TEST_F(EditorWindows, EveryToolbarButtonShowsItsPictureAndNoText)
 {
     show_main_window();

@@ -4,6 +4,11 @@
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/typing/Typing.h"
 
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace view_test {
 namespace {
 
@@ -110,6 +115,35 @@ TEST_F(DesignViewing, TheTagDisplaySwitchShowsMarkersAroundElements)
     m_engine.set_ShowDetails(false);
     settle();
     EXPECT_EQ(script("getComputedStyle(document.querySelector('i'), '::before').content").toString(), "none");
+}
+
+TEST_F(DesignViewing, ThePagesFilesComeThroughTheFilesLayer)
+{
+    QTemporaryDir root;
+    ::setenv("TESSARY_ROOT", root.path().toUtf8().constData(), 1);
+    std::filesystem::path site = root.filePath("c/Site").toStdString();
+    std::filesystem::create_directories(site / "Img");
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(QString::fromStdString((site / "Img" / "a.png").string()));
+    std::ofstream(site / "page.html") << "<HTML><BODY><IMG id=drive src=\"C:\\site\\img\\a.png\">"
+                                          "<IMG id=relative src=\"img/a.png\"><IMG id=backslash src=\"IMG\\A.PNG\">"
+                                          "<IMG id=missing src=\"nowhere.gif\"></BODY></HTML>";
+    m_engine.LoadDocument("C:\\site\\page.html");
+    m_editor.document_replaced();
+    settle();
+    auto width_of = [&](const char* id) {
+        QString read = QString("document.getElementById('%1').naturalWidth").arg(id);
+        wait_until([&] { return script(read).toInt() > 0; });
+        return script(read).toInt();
+    };
+    // Drive paths and relative paths, in any letter case, find the picture;
+    // a picture that is not there shows a placeholder.
+    EXPECT_EQ(width_of("drive"), 30);
+    EXPECT_EQ(width_of("relative"), 30);
+    EXPECT_EQ(width_of("backslash"), 30);
+    EXPECT_EQ(width_of("missing"), 24);
+    ::unsetenv("TESSARY_ROOT");
 }
 
 TEST_F(DesignViewing, UndoShowsThePageAsItWas)
