@@ -11,10 +11,12 @@
 #include "platform/dhtml/qt/ViewChanges.h"
 #include "platform/dhtml/qt/ViewMarkup.h"
 #include "platform/dhtml/qt/ViewPage.h"
-#include "DesignViewScript.h"
 #include "platform/dhtml/qt/WebEngineSetup.h"
 #include "platform/error/Error.h"
 #include "platform/forms/qt/PagePrinter.h"
+
+// Generated from design-view.js by the build.
+#include "DesignViewScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -102,7 +103,7 @@ std::pair<QJsonArray, QJsonArray> patches_json(const ViewChanges& changes)
     return { attributes, children };
 }
 
-qint64 id_of(const Node* node)
+qint64 number_of(const Node* node)
 {
     return node ? static_cast<qint64>(node->number()) : 0;
 }
@@ -173,7 +174,6 @@ DesignView::~DesignView()
 {
     detach();
     // The page goes before its profile.
-    setPage(nullptr);
     delete m_page;
 }
 
@@ -251,11 +251,11 @@ void DesignView::load_page()
 
 void DesignView::page_ready(const QString& address)
 {
-    if (!m_engine || QUrlQuery(QUrl(address)).queryItemValue("tessary-page").toInt() != m_generation)
+    if (!m_engine || view_generation(QUrl(address)) != m_generation)
         return;
     m_loading = false;
     Document& document = m_engine->DOM();
-    QJsonArray frame { id_of(document.documentElement()), id_of(document.head()), id_of(document.body()) };
+    QJsonArray frame { number_of(document.documentElement()), number_of(document.head()), number_of(document.body()) };
     m_tags_shown = m_engine->ShowDetails();
     run_script(QString("tessary.start(%1,%2)").arg(json_text(frame), m_tags_shown ? "true" : "false"));
     while (!m_waiting.empty()) {

@@ -60,6 +60,11 @@ QUrl view_url(std::string_view address, int generation)
     return url;
 }
 
+int view_generation(const QUrl& url)
+{
+    return QUrlQuery(url).queryItemValue(k_generation).toInt();
+}
+
 std::string file_of(const QUrl& url)
 {
     QString path = url.path(QUrl::FullyDecoded);

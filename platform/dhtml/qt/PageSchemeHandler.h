@@ -13,6 +13,8 @@ namespace platform::dhtml::qt {
 // page): relative addresses in the page resolve against it as against the
 // page's own. generation tells the view's loads apart.
 QUrl view_url(std::string_view address, int generation);
+// The generation of a view address; 0 for another address.
+int view_generation(const QUrl& url);
 // The file a drive or native address of the view names ("c:%5Csite%5Ca.gif"
 // gives "c:\site\a.gif"); "" for other addresses.
 std::string file_of(const QUrl& url);

@@ -287,7 +287,6 @@
                 showTagMarkers();
             else
                 tagSheet.replaceSync('');
-            this.tagsShown = show;
         },
         // The engine's selection; reveal scrolls the caret into sight.
         select(anchor, focus, reveal) {
@@ -300,7 +299,6 @@
             if (reveal)
                 scrollToCaret();
         },
-        tagsShown: false,
     };
 
     document.addEventListener('selectionchange', () => {
