@@ -12,6 +12,7 @@
 #include "editor/main-window/Form1.h"
 #include "platform/dhtml/Element.h"
 #include "platform/dhtml/Text.h"
+#include "platform/dhtml/qt/DesignView.h"
 #include "platform/dhtml/qt/WebEngineSetup.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/qt/QtBackend.h"
@@ -19,6 +20,7 @@
 #include "platform/text/Utf8.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -140,7 +142,14 @@ public:
             view.SetFocus();
             view.editor().set_selection(platform::dhtml::editing::Selection::caret({ middle, offset }));
         });
-        return input_widget(widget_of(view));
+        // The browser's widget that takes the keys is made anew while its first
+        // page loads: the keys go to the one the view has once it shows the page.
+        auto& shown = dynamic_cast<platform::dhtml::qt::DesignView&>(*widget_of(view));
+        QEventLoop wait;
+        QObject::connect(&shown, &platform::dhtml::qt::DesignView::caughtUp, &wait, &QEventLoop::quit);
+        if (!shown.settled())
+            wait.exec();
+        return input_widget(&shown);
     }
 
 private:
