@@ -16,6 +16,7 @@
 #include "platform/forms/Slider.h"
 #include "platform/forms/Timer.h"
 #include "platform/dhtml/qt/DesignView.h"
+#include "tests/support/BrowserInput.h"
 #include "tests/support/BrowserWait.h"
 #include "tests/support/QtProgramTest.h"
 
@@ -197,6 +198,24 @@ TEST_F(EditorWindows, TypingInTheCodeViewPatchesTheDesignView)
     EXPECT_EQ(run_script(*view->page(), "document.body.innerText").toString().left(10).toStdString(), "Hi\nWelcome");
     // What the keys did not change is the same in the browser.
     EXPECT_TRUE(run_script(*view->page(), "document.querySelector('ul').kept === true").toBool());
+}
+
+TEST_F(EditorWindows, TextDroppedOnTheDesignViewGoesInWhereItFallsAndTheCodeViewFollows)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    // With the code view focused, only the drop's handler brings the code view up to date.
+    app().dispatch([this] { main().Text4.SetFocus(); });
+    ASSERT_EQ(main().isfoc, 1);
+    QPoint at = tessary_test::point_of_text(*view->page(), "bold");
+    ASSERT_FALSE(at.isNull());
+    tessary_test::drop_text(*view, at, "dropped ");
+    EXPECT_TRUE(wait_until([&] { return main().Text4.Text().find("Hello <b>dropped bold</b>") != std::string::npos; }))
+        << main().Text4.Text();
+    EXPECT_EQ(main().Text4.Text(), main().DHTMLEdit1.DOM().activeElement()->innerHTML());
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_TRUE(run_script(*view->page(), "document.body.innerText").toString().contains("Hello dropped bold and"));
 }
 
 TEST_F(EditorWindows, EveryToolbarButtonShowsItsPictureAndNoText)

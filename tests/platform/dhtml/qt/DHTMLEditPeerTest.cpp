@@ -8,11 +8,11 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/qt/QtBackend.h"
+#include "tests/support/BrowserInput.h"
 #include "tests/support/BrowserWait.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QMimeData>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QTest>
@@ -93,26 +93,12 @@ protected:
     void settle() { EXPECT_TRUE(wait_until([&] { return view().settled(); })); }
     std::string body() { return window().DHTMLEdit1.DOM().body()->innerHTML(); }
     QVariant script(const QString& text) { return run_script(*view().page(), text); }
-    // Where the browser shows a character of the body's text: just inside its
-    // left edge, where a click puts the caret before it.
+    // Where the browser shows a character of the body's text.
     QPoint point_of(const QString& text, int character = 0)
     {
-        QVariantList box = script(QString(R"((function () {
-            const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-                const at = node.data.indexOf(%1);
-                if (at < 0)
-                    continue;
-                const range = document.createRange();
-                range.setStart(node, at + %2);
-                range.setEnd(node, at + %2 + 1);
-                const r = range.getBoundingClientRect();
-                return [r.left + 1, r.top + r.height / 2];
-            }
-            return null;
-        })())").arg(QString::fromStdString("\"" + text.toStdString() + "\"")).arg(character)).toList();
-        EXPECT_EQ(box.size(), 2) << text.toStdString();
-        return box.size() == 2 ? QPoint(box[0].toInt(), box[1].toInt()) : QPoint();
+        QPoint point = tessary_test::point_of_text(*view().page(), text, character);
+        EXPECT_FALSE(point.isNull()) << text.toStdString();
+        return point;
     }
     // The events logged since the last look, once the browser's reports have come.
     std::vector<std::string> events()
@@ -243,15 +229,7 @@ TEST_F(DHTMLEditPeering, DraggingTheMouseSelects)
 
 TEST_F(DHTMLEditPeering, ADropPastesWhereItFallsAndRaisesDragDrop)
 {
-    QMimeData data;
-    data.setText("dropped ");
-    QPoint at = point_of("world");
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&view(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&view(), &move);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&view(), &drop);
+    tessary_test::drop_text(view(), point_of("world"), "dropped ");
     ASSERT_TRUE(wait_until([&] { return !window().events.empty() && window().events.back().starts_with("DragDrop"); }));
     EXPECT_EQ(window().events.back(), "DragDrop <P>Hello dropped world</P>");
 }
