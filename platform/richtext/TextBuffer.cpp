@@ -145,10 +145,19 @@ void TextBuffer::assign(std::string_view text, std::size_t characters)
 
 std::string TextBuffer::text() const
 {
+    return bytes(0, byte_size());
+}
+
+std::string TextBuffer::bytes(std::size_t begin, std::size_t end) const
+{
     std::string out;
-    out.reserve(byte_size());
-    out.append(m_buffer, 0, m_gap_begin);
-    out.append(m_buffer, m_gap_end);
+    out.reserve(end - begin);
+    if (begin < m_gap_begin)
+        out.append(m_buffer, begin, std::min(end, m_gap_begin) - begin);
+    if (end > m_gap_begin) {
+        std::size_t from = std::max(begin, m_gap_begin);
+        out.append(m_buffer, from + gap_size(), end - from);
+    }
     return out;
 }
 
@@ -257,12 +266,7 @@ void TextBuffer::reserve_gap(std::size_t bytes)
 std::string TextBuffer::substr(std::size_t start, std::size_t count) const
 {
     std::size_t begin = locate(start);
-    std::size_t end = walk_forward(begin, count);
-    std::string out;
-    out.reserve(end - begin);
-    for (std::size_t i = begin; i < end; ++i)
-        out += static_cast<char>(byte_at(i));
-    return out;
+    return bytes(begin, walk_forward(begin, count));
 }
 
 std::size_t TextBuffer::replace(std::size_t start, std::size_t count, std::string_view text)
