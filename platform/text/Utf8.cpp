@@ -177,7 +177,7 @@ std::optional<std::size_t> valid_utf8_length(std::string_view s)
         std::size_t size = std::min(k_piece, s.size());
         for (int back = 0; back < 3 && size < s.size() && is_continuation(s[size]); ++back)
             --size;
-        if (!simdjson::validate_utf8(s.data(), size))
+        if (!is_valid_utf8(s.substr(0, size)))
             return std::nullopt;
         count += valid_utf8_char_count(s.substr(0, size));
         s.remove_prefix(size);
@@ -187,7 +187,18 @@ std::optional<std::size_t> valid_utf8_length(std::string_view s)
 
 bool is_valid_utf8(std::string_view s)
 {
-    return simdjson::validate_utf8(s.data(), s.size());
+    // A short text (a search text, a replacement) is read one character after
+    // another: handing it to the vector validator would cost more.
+    constexpr std::size_t k_short = 64;
+    if (s.size() >= k_short)
+        return simdjson::validate_utf8(s.data(), s.size());
+    for (std::size_t pos = ascii_run(s, 0, s.size()); pos < s.size(); pos += ascii_run(s, pos, s.size())) {
+        std::size_t length = valid_sequence_length(s, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
 }
 
 // Every byte but the continuation bytes (10xxxxxx, as signed bytes -128..-65)
