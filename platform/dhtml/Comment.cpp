@@ -36,4 +36,17 @@ std::string comment_data(std::string_view text)
     return with_nulls_replaced(std::string(text));
 }
 
+std::string_view comment_closer(std::string_view token)
+{
+    if (!token.starts_with("<!--"))
+        return token.ends_with('>') ? "" : ">";
+    if (token == "<!-->" || token == "<!--->" || token.ends_with("-->") || token.ends_with("--!>"))
+        return "";
+    if (token.ends_with("--!") || (token.ends_with("--") && token.size() > 5))
+        return ">";
+    if (token.ends_with("-") && token.size() > 4)
+        return "->";
+    return "-->";
+}
+
 }  // namespace platform::dhtml

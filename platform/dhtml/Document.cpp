@@ -44,6 +44,105 @@ Element* child_element(const Node* parent, Tag tag)
     return nullptr;
 }
 
+// The html element of a page read under root, else its first element.
+Element* page_element(const Node& root)
+{
+    if (Element* html = child_element(&root, Tag::html))
+        return html;
+    for (Node* child = root.firstChild(); child; child = child->nextSibling())
+        if (child->is_element() && static_cast<Element*>(child)->kind() != Element::Kind::end_tag_marker)
+            return static_cast<Element*>(child);
+    return nullptr;
+}
+
+Element* page_body(const Node& root)
+{
+    if (Element* body = child_element(page_element(root), Tag::body))
+        return body;
+    return child_element(&root, Tag::body);
+}
+
+// What a page read under root has after its body's end: the rest of the html
+// element, then the rest of the page. Blanks there are layout, and end tags
+// that closed nothing there are no content (in the body they could close it).
+std::vector<Node*> content_after_body(const Node& root)
+{
+    std::vector<Node*> content;
+    Element* body = page_body(root);
+    if (!body)
+        return content;
+    for (Node* level = body; level && level != &root; level = level->parentNode()) {
+        for (Node* after = level->nextSibling(); after; after = after->nextSibling()) {
+            bool end_tag = after->is_element() &&
+                           static_cast<Element*>(after)->kind() == Element::Kind::end_tag_marker;
+            if (!is_blank_text(*after) && !end_tag)
+                content.push_back(after);
+        }
+    }
+    return content;
+}
+
+// Whether an element reads all that follows it as its text: PLAINTEXT, or a
+// script left open inside an escape ("<!--<script>") that no end tag can end.
+bool reads_to_end(const Element& element)
+{
+    ContentModel model = content_model(element.tag());
+    if (model == ContentModel::normal || !element.end_tag().empty())
+        return false;
+    std::string text;
+    for (Node* child = element.firstChild(); child; child = child->nextSibling())
+        if (child->type() == NodeType::text)
+            text += static_cast<Text*>(child)->raw();
+    return !Tokenizer::end_tag_ends(text, model, element.name());
+}
+
+// The element the text of a page ends in when it reads all that follows as
+// its text (elements the page never wrote and that hold nothing aside).
+Element* reading_to_end(const Node& root)
+{
+    for (Node* node = root.lastChild(); node && node->is_element();) {
+        auto* element = static_cast<Element*>(node);
+        if (element->kind() == Element::Kind::implied && !element->firstChild()) {
+            node = node->previousSibling();
+            continue;
+        }
+        if (reads_to_end(*element))
+            return element;
+        if (!element->end_tag().empty())
+            return nullptr;
+        node = node->lastChild();
+    }
+    return nullptr;
+}
+
+// Whether a text may begin as a page's text does: before its html, head, body
+// or head content, only what a page keeps before its html element (comments,
+// doctypes, blanks, end tags that closed nothing, page stamps, a byte-order mark).
+bool may_start_a_page(std::string_view html)
+{
+    if (html.starts_with(k_byte_order_mark))
+        html.remove_prefix(k_byte_order_mark.size());
+    Tokenizer tokenizer(html);
+    for (Token token = tokenizer.next(); token.type != TokenType::end_of_file; token = tokenizer.next()) {
+        std::string_view name = token.name(html);
+        switch (token.type) {
+        case TokenType::start_tag: {
+            Tag tag = tag_from_name(name);
+            if (tag == Tag::unknown && !is_valid_element_name(name))
+                continue;
+            return tag == Tag::html || tag == Tag::head || tag == Tag::body || is_head_content(tag);
+        }
+        case TokenType::text:
+            if (token.text(html).find_first_not_of(" \t\n\r\f") != std::string_view::npos)
+                return false;
+            continue;
+        default:
+            continue;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Document::Document() : Node(this, NodeType::document) {}
@@ -94,12 +193,7 @@ std::string Document::serialize_with_generator() const
 
 Element* Document::documentElement() const
 {
-    if (Element* html = child_element(this, Tag::html))
-        return html;
-    for (Node* child = firstChild(); child; child = child->nextSibling())
-        if (child->is_element() && static_cast<Element*>(child)->kind() != Element::Kind::end_tag_marker)
-            return static_cast<Element*>(child);
-    return nullptr;
+    return page_element(*this);
 }
 
 Element* Document::head() const
@@ -111,9 +205,7 @@ Element* Document::head() const
 
 Element* Document::body() const
 {
-    if (Element* body = child_element(documentElement(), Tag::body))
-        return body;
-    return child_element(this, Tag::body);
+    return page_body(*this);
 }
 
 std::string Document::title() const
@@ -278,10 +370,12 @@ void Document::release(const Span& span)
         unpin(span.chunk);
 }
 
-Element* Document::create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length)
+Element* Document::create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length,
+                                  Content content)
 {
     Element* element = m_elements.create(this);
     element->m_kind = kind;
+    element->m_takes_content = content == Content::taken;
     element->m_tag = tag;
     element->m_name_length = name_length;
     element->m_source = start_tag;
@@ -421,32 +515,63 @@ void Document::remove_children(Node& parent)
 void Document::replace_children(Element& element, std::string_view html)
 {
     remove_children(element);
+    append_content(element, html);
+}
+
+void Document::append_to_page(std::string_view html)
+{
+    Element* page_body = body();
+    if (!page_body)
+        throw Error(error_number::invalid_call, "DHTMLEdit", "The document has no body.");
+    // 1. An element the page's text ends in, reading all that follows as its
+    //    text, takes the text.
+    if (Element* reading = reading_to_end(*this)) {
+        append_content(*reading, html);
+        return;
+    }
+    // 2. What the page has after its body stands before the new content, in the body.
+    for (Node* node : content_after_body(*this)) {
+        mark_changed(*node->m_parent);
+        detach(*node);
+        append_child(*page_body, *node);
+    }
+    append_content(*page_body, html);
+}
+
+std::optional<std::string_view> Document::appended_to_page(std::string_view html) const
+{
+    if (!may_start_a_page(html))
+        return std::nullopt;
+    std::string page = serialize_with_generator();
+    if (!html.starts_with(page))
+        return std::nullopt;
+    return html.substr(page.size());
+}
+
+void Document::append_content(Element& element, std::string_view html)
+{
     std::uint32_t source = add_source(std::string(html));
     pin(source);
-    if (!TreeBuilder(*this, source).build_fragment(element)) {
-        // A page: the element takes the body's content and whatever follows the body.
-        Element* holder = create_element(Element::Kind::implied, Tag::unknown, Span{}, 0);
+    // Read in a holder of the element's kind, so that the element keeps what it has.
+    Element* holder = create_element(Element::Kind::implied, element.tag(), Span{}, 0, Content::taken);
+    std::vector<Node*> content;
+    if (TreeBuilder(*this, source).build_fragment(*holder)) {
+        for (Node* child = holder->firstChild(); child; child = child->nextSibling())
+            content.push_back(child);
+    } else {
+        // A page: its body's content and what it has after its body.
         TreeBuilder(*this, source).build_document(*holder);
-        std::vector<Node*> content;
-        Element* html_element = child_element(holder, Tag::html);
-        Element* page_body = child_element(html_element, Tag::body);
-        if (page_body) {
-            for (Node* child = page_body->firstChild(); child; child = child->nextSibling())
+        if (Element* holder_body = page_body(*holder))
+            for (Node* child = holder_body->firstChild(); child; child = child->nextSibling())
                 content.push_back(child);
-            // Blanks between the body's end and the page's end are layout, not content.
-            for (Node* after = page_body->nextSibling(); after; after = after->nextSibling())
-                if (!is_blank_text(*after))
-                    content.push_back(after);
-        }
-        if (html_element)
-            for (Node* after = html_element->nextSibling(); after; after = after->nextSibling())
-                content.push_back(after);
-        for (Node* node : content) {
-            detach(*node);
-            append_child(element, *node);
-        }
-        destroy(*holder);
+        for (Node* node : content_after_body(*holder))
+            content.push_back(node);
     }
+    for (Node* node : content) {
+        detach(*node);
+        append_child(element, *node);
+    }
+    destroy(*holder);
     mark_changed(element);
     unpin(source);
 }

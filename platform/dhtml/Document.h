@@ -9,6 +9,7 @@
 #include "platform/dhtml/Window.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,8 @@ public:
 
     // Building and changing the tree (the parser and the element members).
     std::uint32_t add_source(std::string text);
-    Element* create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length);
+    enum class Content { taken, none };
+    Element* create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length, Content content);
     Text* create_text(Span span);
     Comment* create_comment(Span span);
     DocumentType* create_doctype(Span span);
@@ -84,8 +86,15 @@ public:
     // Detaches the node and frees it and its subtree.
     void destroy(Node& node);
     void remove_children(Node& parent);
-    // The element's content becomes the parsed text (no notification).
+    // The element's content becomes the parsed text (no notification). A page's
+    // text gives its body's content and what the page has after its body.
     void replace_children(Element& element, std::string_view html);
+    // The parsed text goes at the end of the page: into the body, after what the
+    // page had after its body, which moves into the body (no notification).
+    void append_to_page(std::string_view html);
+    // When html is this page's text (as DocumentHTML writes it) followed by
+    // more, the more.
+    std::optional<std::string_view> appended_to_page(std::string_view html) const;
     // The node and its ancestors are no longer one run of source bytes.
     void mark_changed(Node& node);
 
@@ -101,6 +110,8 @@ private:
     void retain(const Span& span);
     void release(const Span& span);
     void free_node(Node& node);
+    // The parsed text after the element's content.
+    void append_content(Element& element, std::string_view html);
     std::string colour_attribute(std::string_view name, std::string_view fallback) const;
     void set_body_attribute(std::string_view name, std::string_view value);
 

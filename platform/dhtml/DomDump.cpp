@@ -24,9 +24,17 @@ void dump_node(const Node& node, int depth, std::string& out)
     case NodeType::comment:
         out += indent + "<!-- " + static_cast<const Comment&>(node).data() + " -->\n";
         return;
-    case NodeType::text:
-        out += indent + "\"" + static_cast<const Text&>(node).data() + "\"\n";
+    case NodeType::text: {
+        // A run of adjacent texts is one text of the page.
+        if (node.previousSibling() && node.previousSibling()->type() == NodeType::text)
+            return;
+        std::string data;
+        for (const Node* text = &node; text && text->type() == NodeType::text; text = text->nextSibling())
+            data += static_cast<const Text*>(text)->data();
+        if (!data.empty())
+            out += indent + "\"" + data + "\"\n";
         return;
+    }
     case NodeType::element: {
         const auto& element = static_cast<const Element&>(node);
         if (element.kind() == Element::Kind::end_tag_marker) {

@@ -9,7 +9,8 @@ class Node;
 // A text picture of a subtree, one node a line, two blanks a level (the form of
 // the html5lib tree tests): | <html>, |   <body>, |     "text", |     <!-- c -->,
 // attributes as name="value" under their element. Implied elements end in
-// " (implied)", end tags that closed nothing are shown as </name>.
+// " (implied)", end tags that closed nothing are shown as </name>. Adjacent
+// texts show as one and empty ones not at all, as the page reads them.
 std::string dump_tree(const Node& root);
 
 }  // namespace platform::dhtml

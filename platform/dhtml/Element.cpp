@@ -147,11 +147,17 @@ std::string Element::innerHTML() const
 void Element::set_innerHTML(std::string_view html)
 {
     // The body stays: an element around it (html) takes no new content.
-    Element* body = ownerDocument().body();
+    Document& document = ownerDocument();
+    Element* body = document.body();
     if (m_kind == Kind::end_tag_marker || is_void(m_tag) || (this != body && contains(body)))
         refuse_target();
-    ownerDocument().replace_children(*this, html);
-    ownerDocument().content_changed();
+    // The page's own text followed by more (how the editor adds to a page): the
+    // more goes at the end of the page, and the page stays as it is.
+    if (std::optional<std::string_view> more = document.appended_to_page(html))
+        document.append_to_page(*more);
+    else
+        document.replace_children(*this, html);
+    document.content_changed();
 }
 
 std::string Element::innerText() const

@@ -1,8 +1,75 @@
 #include "platform/dhtml/Serializer.h"
 
+#include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Document.h"
+#include "platform/dhtml/Tokenizer.h"
+#include "platform/dhtml/TreeBuilder.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace platform::dhtml {
+
+namespace {
+
+// The span the output ends with when it ends with text of no source.
+constexpr Span k_no_span { std::numeric_limits<std::uint32_t>::max(), 0, 0 };
+
+// Whether a node written last may read differently when other text follows.
+bool is_open_end(const Node& node)
+{
+    switch (node.type()) {
+    case NodeType::text:
+        return static_cast<const Text&>(node).open_tail() != std::string_view::npos;
+    case NodeType::comment:
+        return !comment_closer(node.ownerDocument().text_of(node.source())).empty();
+    case NodeType::document_type:
+        return !node.ownerDocument().text_of(node.source()).ends_with('>');
+    case NodeType::element: {
+        // No end tag, or one cut off by the end of the source.
+        const auto& element = static_cast<const Element&>(node);
+        return element.takes_content() &&
+               (element.end_tag().empty() || !node.ownerDocument().text_of(element.end_tag()).ends_with('>'));
+    }
+    case NodeType::document:
+        break;
+    }
+    return false;
+}
+
+// Whether the end tag of closing ends every open element without one, as the
+// tree builder reads it: none of them has its name or stands in its way.
+bool ends_all(const Element& closing, const std::vector<const Element*>& open)
+{
+    return std::none_of(open.begin(), open.end(), [&](const Element* element) {
+        bool same = element->tag() == Tag::unknown ? closing.tag() == Tag::unknown &&
+                                                         normalized_name(element->name()) ==
+                                                             normalized_name(closing.name())
+                                                   : element->tag() == closing.tag();
+        return same || is_raw_text(element->tag()) || content_model(element->tag()) == ContentModel::rcdata ||
+               !TreeBuilder::end_tag_passes(closing.tag(), element->tag());
+    });
+}
+
+// Whether a body's first content opens the body where the body has no start
+// tag: text that starts with a character that shows, or a tag of the body's own.
+bool opens_body(const Node* first)
+{
+    while (first && first->type() == NodeType::text && static_cast<const Text*>(first)->raw().empty())
+        first = first->nextSibling();
+    if (!first)
+        return true;
+    if (first->type() == NodeType::text)
+        return !is_html_space(static_cast<const Text*>(first)->raw().front());
+    if (!first->is_element())
+        return false;
+    const auto& element = static_cast<const Element&>(*first);
+    Tag tag = element.tag();
+    return element.kind() == Element::Kind::tagged && tag != Tag::html && tag != Tag::head && tag != Tag::body &&
+           !is_head_content(tag) && (tag != Tag::unknown || is_valid_element_name(element.name()));
+}
+
+}  // namespace
 
 void Serializer::set_head_insertion(const Element* head, std::string_view text)
 {
@@ -10,20 +77,82 @@ void Serializer::set_head_insertion(const Element* head, std::string_view text)
     m_head_text = text;
 }
 
+void Serializer::write_span(const Document& document, const Span& span, const Element* closing)
+{
+    if (span.empty())
+        return;
+    // Where the output goes on as the source went on, what was open reads as before.
+    bool continues = span.chunk == m_last.chunk && span.offset == m_last.end();
+    if (!continues)
+        close_open_ends(closing);
+    m_open_ends.clear();
+    m_out.append(document.text_of(span));
+    m_last = span;
+}
+
+void Serializer::write_text(std::string_view text)
+{
+    close_open_ends(nullptr);
+    m_open_ends.clear();
+    m_out.append(text);
+    m_last = k_no_span;
+}
+
+void Serializer::close_open_ends(const Element* closing)
+{
+    std::vector<const Element*> elements;
+    for (const OpenEnd& open : m_open_ends)
+        if (open.node->is_element() && static_cast<const Element*>(open.node)->end_tag().empty())
+            elements.push_back(static_cast<const Element*>(open.node));
+    bool ended_by_closing = closing && ends_all(*closing, elements);
+    for (const OpenEnd& open : m_open_ends) {
+        const Node& node = *open.node;
+        const Document& document = node.ownerDocument();
+        switch (node.type()) {
+        case NodeType::text: {
+            // The open tail written out: its characters as new text.
+            const auto& text = static_cast<const Text&>(node);
+            std::string_view raw = text.raw();
+            std::size_t tail = text.open_tail();
+            if (raw.starts_with("<![CDATA[")) {
+                m_out.append("]]>");
+                break;
+            }
+            m_out.resize(open.position + tail);
+            append_escaped_text(m_out, decode_references(raw.substr(tail), ReferenceContext::text));
+            break;
+        }
+        case NodeType::comment:
+            m_out.append(comment_closer(document.text_of(node.source())));
+            break;
+        case NodeType::document_type:
+            m_out.push_back('>');
+            break;
+        case NodeType::element: {
+            const auto& element = static_cast<const Element&>(node);
+            if (!element.end_tag().empty())
+                m_out.append(Tokenizer::tag_closer(document.text_of(element.end_tag())));
+            else if (!ended_by_closing)
+                m_out.append("</" + std::string(element.name()) + ">");
+            break;
+        }
+        case NodeType::document:
+            break;
+        }
+    }
+}
+
 bool Serializer::write_whole(const Node& node)
 {
-    if (!node.pristine() || node.type() == NodeType::document || (m_head && node.contains(m_head)))
+    if (!node.pristine() || !node.is_element() || (m_head && node.contains(m_head)))
         return false;
-    const Document& document = node.ownerDocument();
-    if (node.type() != NodeType::element) {
-        m_out.append(document.text_of(node.source()));
-        return true;
-    }
     const auto& element = static_cast<const Element&>(node);
     if (element.kind() != Element::Kind::tagged || element.end_tag().empty())
         return false;
-    Span whole{node.source().chunk, node.source().offset, element.end_tag().end() - node.source().offset};
-    m_out.append(document.text_of(whole));
+    const Span& start = element.source();
+    write_span(element.ownerDocument(), Span{start.chunk, start.offset, element.end_tag().end() - start.offset});
+    if (is_open_end(element))
+        m_open_ends.push_back(OpenEnd{&element, m_out.size()});
     return true;
 }
 
@@ -31,15 +160,27 @@ void Serializer::write_start(const Node& node)
 {
     if (node.type() == NodeType::document)
         return;
-    m_out.append(node.ownerDocument().text_of(node.source()));
+    std::size_t position = m_out.size();
+    write_span(node.ownerDocument(), node.source());
+    // A body the page never wrote, whose content would now read as the head's.
+    const auto* element = node.is_element() ? static_cast<const Element*>(&node) : nullptr;
+    if (element && element->kind() == Element::Kind::implied && element->tag() == Tag::body &&
+        !opens_body(element->firstChild()))
+        write_text("<BODY>");
+    if (!node.is_element() && is_open_end(node))
+        m_open_ends.push_back(OpenEnd{&node, position});
     if (&node == m_head)
-        m_out.append(m_head_text);
+        write_text(m_head_text);
 }
 
 void Serializer::write_end(const Node& node)
 {
-    if (node.is_element())
-        m_out.append(node.ownerDocument().text_of(static_cast<const Element&>(node).end_tag()));
+    if (!node.is_element())
+        return;
+    const auto& element = static_cast<const Element&>(node);
+    write_span(node.ownerDocument(), element.end_tag(), &element);
+    if (is_open_end(element))
+        m_open_ends.push_back(OpenEnd{&element, m_out.size()});
 }
 
 void Serializer::write_node(const Node& root)

@@ -3,6 +3,9 @@
 #include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Element.h"
+#include "platform/dhtml/Tokenizer.h"
+
+#include <algorithm>
 
 namespace platform::dhtml {
 
@@ -15,6 +18,33 @@ bool Text::is_raw() const
 {
     const Element* parent = parentElement();
     return parent && is_raw_text(parent->tag());
+}
+
+std::size_t Text::open_tail() const
+{
+    std::string_view text = raw();
+    if (is_raw())
+        return std::string_view::npos;
+    if (text.starts_with("<![CDATA["))
+        return text.ends_with("]]>") ? std::string_view::npos : 0;
+    std::size_t tail = std::string_view::npos;
+    // "&", "&#", "&am", "&#16": more letters or digits would change the reference.
+    std::size_t ampersand = text.rfind('&');
+    if (ampersand != std::string_view::npos &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#", ampersand + 1) ==
+            std::string_view::npos)
+        tail = ampersand;
+    // "<" at the end, or a tag cut off by the end of the source ("<a href=").
+    const Element* parent = parentElement();
+    bool markup = !parent || content_model(parent->tag()) == ContentModel::normal;
+    for (std::size_t open = text.find('<'); markup && open != std::string_view::npos; open = text.find('<', open + 1)) {
+        char next = open + 1 < text.size() ? text[open + 1] : '\0';
+        if (open + 1 == text.size() || is_ascii_alpha(next) || next == '/' || next == '!' || next == '?') {
+            tail = std::min(tail, open);
+            break;
+        }
+    }
+    return tail;
 }
 
 std::string Text::data() const

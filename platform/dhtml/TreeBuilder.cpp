@@ -100,6 +100,9 @@ void TreeBuilder::process_text(Token token)
     bool at_page_level = m_open.empty() || current_tag() == Tag::html || current_tag() == Tag::head;
     if (before_body && at_page_level) {
         std::uint32_t blank_end = token.begin;
+        // A byte-order mark that starts the page is no text of it.
+        if (token.begin == 0 && m_text.starts_with(k_byte_order_mark) && !m_fragment)
+            blank_end = static_cast<std::uint32_t>(k_byte_order_mark.size());
         while (blank_end < token.end && is_html_space(m_text[blank_end]))
             ++blank_end;
         if (blank_end > token.begin)
@@ -137,7 +140,7 @@ void TreeBuilder::ensure_body()
         m_mode = Mode::before_head;
     }
     if (m_mode == Mode::before_head) {
-        create_implied(Tag::head);
+        create_implied(Tag::head, Document::Content::none);
         m_mode = Mode::after_head;
     }
     if (m_mode == Mode::in_head) {
@@ -156,9 +159,9 @@ void TreeBuilder::ensure_body()
     }
 }
 
-Element* TreeBuilder::create_implied(Tag tag)
+Element* TreeBuilder::create_implied(Tag tag, Document::Content content)
 {
-    Element* element = m_document.create_element(Element::Kind::implied, tag, Span{}, 0);
+    Element* element = m_document.create_element(Element::Kind::implied, tag, Span{}, 0, content);
     m_document.append_child(current(), *element);
     return element;
 }
@@ -190,7 +193,8 @@ Element* TreeBuilder::insert_element(const Token& token, Tag tag, bool leaf)
 {
     Element* element = m_document.create_element(Element::Kind::tagged, tag,
                                                  Span{m_source, token.begin, token.end - token.begin},
-                                                 token.name_length);
+                                                 token.name_length,
+                                                 leaf ? Document::Content::none : Document::Content::taken);
     m_document.append_child(current(), *element);
     if (leaf)
         return element;
@@ -205,7 +209,7 @@ void TreeBuilder::insert_leaf_marker(const Token& token)
 {
     Element* marker = m_document.create_element(Element::Kind::end_tag_marker, tag_from_name(token.name(m_text)),
                                                 Span{m_source, token.begin, token.end - token.begin},
-                                                token.name_length);
+                                                token.name_length, Document::Content::none);
     m_document.append_child(current(), *marker);
 }
 
@@ -246,7 +250,7 @@ void TreeBuilder::process_start_tag(const Token& token)
             push(create_implied(Tag::head));
             m_mode = Mode::in_head;
         } else {
-            create_implied(Tag::head);
+            create_implied(Tag::head, Document::Content::none);
             m_mode = Mode::after_head;
         }
     }
@@ -259,6 +263,11 @@ void TreeBuilder::process_start_tag(const Token& token)
             insert_element(token, tag, true);
             return;
         }
+        // 3. A template holds content of its own, in the head too.
+        if (m_open_count[static_cast<std::size_t>(Tag::template_)] > 0 && tag != Tag::body) {
+            process_body_start_tag(token, tag);
+            return;
+        }
         while (!m_open.empty() && m_open.back()->tag() != Tag::head)
             pop_to(m_open.size() - 1);
         if (!m_open.empty())
@@ -267,12 +276,19 @@ void TreeBuilder::process_start_tag(const Token& token)
     }
     if (m_mode == Mode::after_head) {
         if (tag == Tag::body) {
+            // What the head's place left open ends where the body begins.
+            while (!m_open.empty() && m_open.back()->tag() != Tag::html)
+                pop_to(m_open.size() - 1);
             insert_element(token, tag, false);
             m_mode = Mode::in_body;
             return;
         }
         if (tag == Tag::html || tag == Tag::head || is_head_content(tag)) {
             insert_element(token, tag, is_void(tag) || tag == Tag::html || tag == Tag::head);
+            return;
+        }
+        if (m_open_count[static_cast<std::size_t>(Tag::template_)] > 0) {
+            process_body_start_tag(token, tag);
             return;
         }
         ensure_body();
@@ -337,7 +353,14 @@ void TreeBuilder::process_body_start_tag(const Token& token, Tag tag)
     insert_element(token, tag, is_void(tag) || (m_foreign > 0 && token.self_closing));
 }
 
-bool TreeBuilder::is_scope_boundary(Tag tag) const
+bool TreeBuilder::end_tag_passes(Tag end_tag, Tag open)
+{
+    if (is_table_structure(end_tag))
+        return open != Tag::table && open != Tag::html && open != Tag::template_;
+    return !is_scope_boundary(open) || end_tag == Tag::body || end_tag == Tag::html;
+}
+
+bool TreeBuilder::is_scope_boundary(Tag tag)
 {
     return one_of(tag, {Tag::applet, Tag::caption, Tag::html, Tag::table, Tag::td, Tag::th,
                         Tag::marquee, Tag::object, Tag::template_});
@@ -370,7 +393,6 @@ void TreeBuilder::process_end_tag(const Token& token)
     std::string_view name = token.name(m_text);
     Tag tag = tag_from_name(name);
     Span end_span{m_source, token.begin, token.end - token.begin};
-    bool table_structure = is_table_structure(tag);
     if (m_open_count[static_cast<std::size_t>(tag)] == 0) {
         insert_leaf_marker(token);
         return;
@@ -387,11 +409,7 @@ void TreeBuilder::process_end_tag(const Token& token)
                 m_mode = Mode::after_head;
             return;
         }
-        Tag open_tag = open->tag();
-        bool boundary = table_structure ? (open_tag == Tag::table || open_tag == Tag::html ||
-                                           open_tag == Tag::template_)
-                                        : (is_scope_boundary(open_tag) && tag != Tag::body && tag != Tag::html);
-        if (boundary)
+        if (!end_tag_passes(tag, open->tag()))
             break;
     }
     insert_leaf_marker(token);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dhtml/Document.h"
 #include "platform/dhtml/TagNames.h"
 #include "platform/dhtml/Token.h"
 #include "platform/dhtml/Tokenizer.h"
@@ -11,9 +12,6 @@
 
 namespace platform::dhtml {
 
-class Document;
-class Element;
-class Node;
 
 // Builds the tree of one source text of a document. Lenient: every token
 // becomes a node where it stands, in source order, so the tree written out
@@ -31,6 +29,10 @@ public:
     // other tag or text (later ones are leaves, as in a page's body).
     bool build_fragment(Element& context);
 
+    // Whether an end tag, on its way down the open elements to the one it ends,
+    // passes (and so closes) an open element of another tag.
+    static bool end_tag_passes(Tag end_tag, Tag open);
+
 private:
     enum class Mode { before_html, before_head, in_head, after_head, in_body };
 
@@ -45,7 +47,7 @@ private:
     void append_text(std::uint32_t begin, std::uint32_t end);
     Element* insert_element(const Token& token, Tag tag, bool leaf);
     void insert_leaf_marker(const Token& token);
-    Element* create_implied(Tag tag);
+    Element* create_implied(Tag tag, Document::Content content = Document::Content::taken);
     void push(Element* element);
     void pop_to(std::size_t size);
     // Closes the innermost open element of one of tags unless a stop tag or a
@@ -53,7 +55,7 @@ private:
     enum class Scope { element, table };
     bool close_in_scope(std::initializer_list<Tag> tags, std::initializer_list<Tag> stops,
                         Scope scope = Scope::element);
-    bool is_scope_boundary(Tag tag) const;
+    static bool is_scope_boundary(Tag tag);
     Node& current() const;
     Tag current_tag() const;
 

@@ -101,7 +101,7 @@ Element& new_element(Document& document, std::string_view name, const Attributes
     std::uint32_t length = to_u32(text.size());
     std::uint32_t source = document.add_source(std::move(text));
     Element& element = *document.create_element(Element::Kind::tagged, tag, Span { source, 0, start_length },
-        to_u32(name.size()));
+        to_u32(name.size()), is_void(tag) ? Document::Content::none : Document::Content::taken);
     if (length > start_length)
         document.set_end_tag(element, Span { source, start_length, length - start_length });
     // A new element is never one run of source bytes with its content.

@@ -2,6 +2,7 @@
 // for byte, and reading the written text again gives the same tree.
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/DomDump.h"
+#include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/Tokenizer.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +102,56 @@ TEST(Html5libTree, EveryInputReadsAndWritesBackByteForByte)
         document.body()->set_innerHTML(c.data);
         if (!starts_as_page(c.data) && document.body()->innerHTML() != c.data && failures++ < 20)
             ADD_FAILURE() << c.file << ":" << c.line << " changes as a body's content";
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// How many elements and comments of each name a page holds.
+std::map<std::string, int> census(const Document& document)
+{
+    std::map<std::string, int> counts;
+    for (const Node* node = document.firstChild(); node; node = node->next_in_tree(&document)) {
+        if (node->is_element())
+            ++counts[static_cast<const Element*>(node)->tagName()];
+        else if (node->type() == NodeType::comment)
+            ++counts["<!--" + static_cast<const Comment*>(node)->data()];
+    }
+    return counts;
+}
+
+// What the editor appends to a page: a heading left open, a script left open,
+// the save's creation comment. The page keeps each of its parts once, its head
+// as it was, and the fragment follows; where the page's text ends in an element
+// that reads all that follows as its text (PLAINTEXT, an escaped script), the
+// fragment is that text.
+TEST(Html5libTree, EveryInputTakesAnAppendedFragmentOnceAtItsEnd)
+{
+    const std::string fragments[] = {"<h1>Heading 1", "<Script language=javascript>",
+                                     " <!-- Created with Brenix HTML Editor --> "};
+    int failures = 0;
+    for (const TreeCase& c : tree_construction_inputs()) {
+        for (const std::string& fragment : fragments) {
+            Document document;
+            document.load(c.data);
+            std::string text_before = document.serialize();
+            std::string head_before = document.head() ? dump_tree(*document.head()) : "";
+            std::map<std::string, int> census_before = census(document);
+            std::map<std::string, int> expected = census_before;
+            Document parsed;
+            parsed.load("<body>" + fragment);
+            for (const auto& [name, count] : census(parsed))
+                if (name != "HTML" && name != "HEAD" && name != "BODY")
+                    expected[name] += count;
+            document.activeElement()->set_innerHTML(document.serialize_with_generator() + fragment);
+            std::string why = read_back_difference(document);
+            bool as_text = census(document) == census_before && document.serialize() == text_before + fragment;
+            if (why.empty() && !as_text && census(document) != expected)
+                why = "a part of the page is not there once:\n" + document.serialize();
+            if (why.empty() && !as_text && (document.head() ? dump_tree(*document.head()) : "") != head_before)
+                why = "the head changed:\n" + document.serialize();
+            if (!why.empty() && failures++ < 10)
+                ADD_FAILURE() << c.file << ":" << c.line << " + " << fragment << "\ninput: " << c.data << "\n" << why;
+        }
     }
     EXPECT_EQ(failures, 0);
 }
