@@ -87,10 +87,7 @@ void write_selected(std::string& out, const Node& node, const Position& start, c
         const auto& text = static_cast<const Text&>(node);
         std::uint32_t from = &node == start.node ? start.offset : 0;
         std::uint32_t to = &node == end.node ? end.offset : node_length(node);
-        if (text.is_raw())
-            out += text_slice(text, from, to);
-        else
-            append_escaped_text(out, text_slice(text, from, to));
+        out += source_slice(text, from, to);
         return;
     }
     if (!node.is_element())

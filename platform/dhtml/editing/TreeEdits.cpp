@@ -68,6 +68,25 @@ std::string declaration_name(std::string_view declaration)
     return text::ascii_upper(declaration.substr(0, declaration.find(':')));
 }
 
+void set_source_text(Text& text, std::string raw)
+{
+    Document& document = text.ownerDocument();
+    std::uint32_t length = to_u32(raw.size());
+    std::uint32_t source = document.add_source(std::move(raw));
+    document.set_source(text, Span { source, 0, length });
+    document.mark_changed(text);
+    if (Node* parent = text.parentNode())
+        document.mark_changed(*parent);
+}
+
+Text& new_source_text(Document& document, std::string raw)
+{
+    std::uint32_t length = to_u32(raw.size());
+    std::uint32_t source = document.add_source(std::move(raw));
+    return *document.create_text(Span { source, 0, length });
+}
+
+
 }  // namespace
 
 std::string canonical_start_tag(std::string_view name, const Attributes& attributes)
@@ -113,9 +132,7 @@ Text& new_text(Document& document, std::string_view data)
 {
     std::string raw;
     append_escaped_text(raw, data);
-    std::uint32_t length = to_u32(raw.size());
-    std::uint32_t source = document.add_source(std::move(raw));
-    return *document.create_text(Span { source, 0, length });
+    return new_source_text(document, std::move(raw));
 }
 
 void insert_node(Node& parent, Node& child, Node* before)
@@ -178,41 +195,77 @@ std::string text_slice(const Text& text, std::uint32_t from, std::uint32_t to)
     return data.substr(begin, end > begin ? end - begin : 0);
 }
 
+std::string source_slice(const Text& text, std::uint32_t from, std::uint32_t to)
+{
+    std::string wanted = text_slice(text, from, to);
+    if (text.is_raw())
+        return wanted;
+    std::string_view raw = text.raw();
+    std::size_t begin = raw_offset(raw, from, ReferenceContext::text);
+    std::size_t end = raw_offset(raw, to, ReferenceContext::text);
+    if (begin != std::string_view::npos && end != std::string_view::npos && begin <= end) {
+        std::string_view kept = raw.substr(begin, end - begin);
+        if (decode_references(kept, ReferenceContext::text) == wanted)
+            return std::string(kept);
+    }
+    std::string escaped;
+    append_escaped_text(escaped, wanted);
+    return escaped;
+}
+
 void set_text(Text& text, std::string_view data)
 {
-    Document& document = text.ownerDocument();
-    std::string raw;
-    append_escaped_text(raw, data);
-    std::uint32_t length = to_u32(raw.size());
-    std::uint32_t source = document.add_source(std::move(raw));
-    document.set_source(text, Span { source, 0, length });
-    document.mark_changed(text);
-    if (Node* parent = text.parentNode())
-        document.mark_changed(*parent);
+    // The characters the old and the new text share at their start and end keep their source.
+    std::u32string old_chars;
+    std::string old_data = text.data();
+    for (std::size_t i = 0; i < old_data.size();)
+        old_chars.push_back(text::decode_at(old_data, i));
+    std::u32string new_chars;
+    for (std::size_t i = 0; i < data.size();)
+        new_chars.push_back(text::decode_at(data, i));
+    std::size_t prefix = 0;
+    while (prefix < old_chars.size() && prefix < new_chars.size() && old_chars[prefix] == new_chars[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < old_chars.size() - prefix && suffix < new_chars.size() - prefix &&
+           old_chars[old_chars.size() - 1 - suffix] == new_chars[new_chars.size() - 1 - suffix])
+        ++suffix;
+    std::string raw = source_slice(text, 0, to_u32(prefix));
+    std::string middle(text::char_substr(data, prefix, new_chars.size() - prefix - suffix));
+    if (text.is_raw())
+        raw += middle;
+    else
+        append_escaped_text(raw, middle);
+    raw += source_slice(text, to_u32(old_chars.size() - suffix), to_u32(old_chars.size()));
+    // Kept and new parts that would read as another character together are written anew.
+    if (!text.is_raw() && decode_references(raw, ReferenceContext::text) != data) {
+        raw.clear();
+        append_escaped_text(raw, data);
+    }
+    set_source_text(text, std::move(raw));
 }
 
 Text& isolate(Text& text, std::uint32_t from, std::uint32_t to)
 {
     Document& document = text.ownerDocument();
-    std::string data = text.data();
-    std::uint32_t length = to_u32(text::char_count(data));
+    std::uint32_t length = to_u32(text::char_count(text.data()));
     if (from == 0 && to >= length)
         return text;
-    std::string before(text::char_substr(data, 0, from));
-    std::string middle(text::char_substr(data, from, to - from));
-    std::string after(text::char_substr(data, to));
+    std::string before = source_slice(text, 0, from);
+    std::string middle = source_slice(text, from, to);
+    std::string after = source_slice(text, to, length);
     Node* parent = text.parentNode();
     Node* next = text.nextSibling();
     Text* piece = &text;
     if (from > 0) {
-        set_text(text, before);
-        piece = &new_text(document, middle);
+        set_source_text(text, std::move(before));
+        piece = &new_source_text(document, std::move(middle));
         insert_node(*parent, *piece, next);
     } else {
-        set_text(text, middle);
+        set_source_text(text, std::move(middle));
     }
     if (!after.empty())
-        insert_node(*parent, new_text(document, after), piece->nextSibling());
+        insert_node(*parent, new_source_text(document, std::move(after)), piece->nextSibling());
     return *piece;
 }
 

@@ -42,6 +42,11 @@ std::uint32_t index_in_parent(const Node& node);
 bool is_editable(const Text& text);
 // The text's characters from..to (character offsets).
 std::string text_slice(const Text& text, std::uint32_t from, std::uint32_t to);
+// The same characters as the text's source writes them (its character
+// references kept) where that reads back as them, else as new text.
+std::string source_slice(const Text& text, std::uint32_t from, std::uint32_t to);
+// The text becomes data: the characters it keeps keep their source form, the
+// new ones are written as new text.
 void set_text(Text& text, std::string_view data);
 // Makes characters from..to of a text a text node of their own and gives it;
 // the characters before stay in the given node.

@@ -36,6 +36,8 @@ const EditCase k_edits[] = {
     { "bold_caret_word", "<P>Hello world</P>", "orld", Where::caret, dc::BOLD, "", "<P>Hello <B>world</B></P>", "" },
     { "bold_across", "<P>One</P><P>Two</P>", "neTw", Where::text, dc::BOLD, "",
         "<P>O<B>ne</B></P><P><B>Tw</B>o</P>", "<P><B>ne</B></P><P><B>Tw</B></P>" },
+    { "bold_keeps_references", "<P>caf&eacute; &mdash; &copy; 2</P>", "\xE2\x80\x94 \xC2\xA9", Where::text, dc::BOLD,
+        "", "<P>caf&eacute; <B>&mdash; &copy;</B> 2</P>", "&mdash; &copy;" },
     { "italic", "<P>Hello world</P>", "Hello", Where::text, dc::ITALIC, "", "<P><I>Hello</I> world</P>", "Hello" },
     { "italic_em_off", "<P><em>Hello</em></P>", "Hello", Where::text, dc::ITALIC, "", "<P>Hello</P>", "Hello" },
     { "underline", "<P>Hello world</P>", "lo w", Where::text, dc::UNDERLINE, "", "<P>Hel<U>lo w</U>orld</P>", "lo w" },
