@@ -40,11 +40,12 @@ std::string_view comment_closer(std::string_view token)
 {
     if (!token.starts_with("<!--"))
         return token.ends_with('>') ? "" : ">";
-    if (token == "<!-->" || token == "<!--->" || token.ends_with("-->") || token.ends_with("--!>"))
+    std::string_view text = token.substr(4);
+    if (text == ">" || text == "->" || text.ends_with("-->") || text.ends_with("--!>"))
         return "";
-    if (token.ends_with("--!") || (token.ends_with("--") && token.size() > 5))
+    if (text.ends_with("--!") || text.ends_with("--"))
         return ">";
-    if (token.ends_with("-") && token.size() > 4)
+    if (text.ends_with("-"))
         return "->";
     return "-->";
 }

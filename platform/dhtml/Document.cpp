@@ -82,37 +82,61 @@ std::vector<Node*> content_after_body(const Node& root)
     return content;
 }
 
-// Whether an element reads all that follows it as its text: PLAINTEXT, or a
-// script left open inside an escape ("<!--<script>") that no end tag can end.
-bool reads_to_end(const Element& element)
+// Whether a node writes nothing: an element the page never wrote holding
+// nothing, an empty text.
+bool writes_nothing(const Node& node)
 {
-    ContentModel model = content_model(element.tag());
-    if (model == ContentModel::normal || !element.end_tag().empty())
-        return false;
-    std::string text;
-    for (Node* child = element.firstChild(); child; child = child->nextSibling())
-        if (child->type() == NodeType::text)
-            text += static_cast<Text*>(child)->raw();
-    return !Tokenizer::end_tag_ends(text, model, element.name());
+    if (node.type() == NodeType::text)
+        return static_cast<const Text&>(node).raw().empty();
+    return node.is_element() && static_cast<const Element&>(node).kind() == Element::Kind::implied &&
+           !node.firstChild();
 }
 
-// The element the text of a page ends in when it reads all that follows as
-// its text (elements the page never wrote and that hold nothing aside).
-Element* reading_to_end(const Node& root)
+// The element the text written for root ends in when it reads all that follows
+// as its text (see Element::reads_to_end).
+Element* reading_end(const Node& root)
 {
-    for (Node* node = root.lastChild(); node && node->is_element();) {
+    Node* node = root.lastChild();
+    while (node && writes_nothing(*node))
+        node = node->previousSibling();
+    while (node && node->is_element()) {
         auto* element = static_cast<Element*>(node);
-        if (element->kind() == Element::Kind::implied && !element->firstChild()) {
-            node = node->previousSibling();
-            continue;
-        }
-        if (reads_to_end(*element))
+        if (element->reads_to_end())
             return element;
         if (!element->end_tag().empty())
             return nullptr;
         node = node->lastChild();
+        while (node && writes_nothing(*node))
+            node = node->previousSibling();
     }
     return nullptr;
+}
+
+// Whether the page's text goes on after an element's content: its end tag, an
+// end tag around it, or anything after it that writes something.
+bool text_follows(const Node& node)
+{
+    for (const Node* level = &node; level && level->type() != NodeType::document; level = level->parentNode()) {
+        if (level->is_element() && !static_cast<const Element*>(level)->end_tag().empty())
+            return true;
+        for (const Node* after = level->nextSibling(); after; after = after->nextSibling())
+            if (!writes_nothing(*after))
+                return true;
+    }
+    return false;
+}
+
+// Whether a text may hold an element that reads all that follows it: a
+// PLAINTEXT or a SCRIPT start tag.
+bool may_read_to_end(std::string_view html)
+{
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        std::string_view name = html.substr(at + 1, 9);
+        if (text::equal_ignoring_ascii_case(name.substr(0, 6), "script") ||
+            text::equal_ignoring_ascii_case(name, "plaintext"))
+            return true;
+    }
+    return false;
 }
 
 // Whether a text may begin as a page's text does: before its html, head, body
@@ -166,6 +190,17 @@ std::string Document::serialize() const
     std::string out;
     out.reserve(memory_usage() / 2);
     Serializer(out).write_children(*this);
+    return out;
+}
+
+std::optional<std::string> Document::serialize_readable() const
+{
+    std::string out;
+    out.reserve(memory_usage() / 2);
+    Serializer serializer(out);
+    serializer.write_children(*this);
+    if (!serializer.readable())
+        return std::nullopt;
     return out;
 }
 
@@ -232,6 +267,11 @@ std::string Document::title() const
         return collapsed;
     }
     return {};
+}
+
+Element* Document::element_reading_to_end() const
+{
+    return reading_end(*this);
 }
 
 Element* Document::activeElement() const
@@ -514,8 +554,29 @@ void Document::remove_children(Node& parent)
 
 void Document::replace_children(Element& element, std::string_view html)
 {
-    remove_children(element);
-    append_content(element, html);
+    if (!may_read_to_end(html) || !text_follows(element)) {
+        remove_children(element);
+        append_content(element, html);
+        return;
+    }
+    // Content that may not fit (see append_content): the old content waits
+    // aside, to come back should the new one not fit.
+    Element* aside = create_element(Element::Kind::implied, element.tag(), Span{}, 0, Content::taken);
+    while (Node* child = element.firstChild()) {
+        detach(*child);
+        append_child(*aside, *child);
+    }
+    try {
+        append_content(element, html);
+    } catch (const Error&) {
+        while (Node* child = aside->firstChild()) {
+            detach(*child);
+            append_child(element, *child);
+        }
+        destroy(*aside);
+        throw;
+    }
+    destroy(*aside);
 }
 
 void Document::append_to_page(std::string_view html)
@@ -525,17 +586,21 @@ void Document::append_to_page(std::string_view html)
         throw Error(error_number::invalid_call, "DHTMLEdit", "The document has no body.");
     // 1. An element the page's text ends in, reading all that follows as its
     //    text, takes the text.
-    if (Element* reading = reading_to_end(*this)) {
+    if (Element* reading = element_reading_to_end()) {
         append_content(*reading, html);
         return;
     }
     // 2. What the page has after its body stands before the new content, in the body.
-    for (Node* node : content_after_body(*this)) {
+    Element& holder = parse_fitting(*page_body, html);
+    std::vector<Node*> after_body = content_after_body(*this);
+    for (Node* node : after_body) {
         mark_changed(*node->m_parent);
         detach(*node);
         append_child(*page_body, *node);
     }
-    append_content(*page_body, html);
+    for (Node* node : after_body)
+        drop_stray_end_tags(*node, nullptr, nullptr);
+    take_content(holder, *page_body);
 }
 
 std::optional<std::string_view> Document::appended_to_page(std::string_view html) const
@@ -548,32 +613,85 @@ std::optional<std::string_view> Document::appended_to_page(std::string_view html
     return html.substr(page.size());
 }
 
-void Document::append_content(Element& element, std::string_view html)
+Element& Document::parse_content(const Element& context, std::string_view html)
 {
     std::uint32_t source = add_source(std::string(html));
     pin(source);
-    // Read in a holder of the element's kind, so that the element keeps what it has.
-    Element* holder = create_element(Element::Kind::implied, element.tag(), Span{}, 0, Content::taken);
-    std::vector<Node*> content;
-    if (TreeBuilder(*this, source).build_fragment(*holder)) {
-        for (Node* child = holder->firstChild(); child; child = child->nextSibling())
-            content.push_back(child);
-    } else {
+    Element* holder = create_element(Element::Kind::implied, context.tag(), Span{}, 0, Content::taken);
+    if (!TreeBuilder(*this, source).build_fragment(*holder, context)) {
         // A page: its body's content and what it has after its body.
-        TreeBuilder(*this, source).build_document(*holder);
-        if (Element* holder_body = page_body(*holder))
-            for (Node* child = holder_body->firstChild(); child; child = child->nextSibling())
+        Element* page = create_element(Element::Kind::implied, Tag::unknown, Span{}, 0, Content::taken);
+        TreeBuilder(*this, source).build_document(*page);
+        std::vector<Node*> content;
+        if (Element* page_content = page_body(*page))
+            for (Node* child = page_content->firstChild(); child; child = child->nextSibling())
                 content.push_back(child);
-        for (Node* node : content_after_body(*holder))
+        for (Node* node : content_after_body(*page))
             content.push_back(node);
+        for (Node* node : content) {
+            detach(*node);
+            append_child(*holder, *node);
+        }
+        destroy(*page);
+        drop_stray_end_tags(*holder, holder, &context);
     }
-    for (Node* node : content) {
-        detach(*node);
-        append_child(element, *node);
-    }
-    destroy(*holder);
-    mark_changed(element);
     unpin(source);
+    return *holder;
+}
+
+void Document::drop_stray_end_tags(Node& root, const Element* holder, const Element* context)
+{
+    std::vector<Node*> stray;
+    for (Node* node = &root; node; node = node->next_in_tree(&root)) {
+        auto* marker = node->is_element() ? static_cast<Element*>(node) : nullptr;
+        if (!marker || marker->kind() != Element::Kind::end_tag_marker)
+            continue;
+        // Read again, it would end the first element around it of its name it reaches.
+        for (const Element* around = marker->parentElement(); around;
+             around = around == holder ? context : around->parentElement()) {
+            bool same = marker->tag() == Tag::unknown
+                            ? around->tag() == Tag::unknown &&
+                                  text::equal_ignoring_ascii_case(around->name(), marker->name())
+                            : around->tag() == marker->tag();
+            if (same) {
+                stray.push_back(marker);
+                break;
+            }
+            if (!TreeBuilder::end_tag_passes(marker->tag(), around->tag()))
+                break;
+        }
+    }
+    for (Node* marker : stray) {
+        mark_changed(*marker->m_parent);
+        destroy(*marker);
+    }
+}
+
+Element& Document::parse_fitting(Element& element, std::string_view html)
+{
+    Element& holder = parse_content(element, html);
+    // Content ending in an element that reads all that follows as its text
+    // cannot stand where the page's text goes on after it.
+    if (reading_end(holder) && text_follows(element)) {
+        destroy(holder);
+        throw Error(error_number::invalid_call, "DHTMLEdit", "The content would take in what follows it.");
+    }
+    return holder;
+}
+
+void Document::take_content(Element& holder, Element& element)
+{
+    while (Node* child = holder.firstChild()) {
+        detach(*child);
+        append_child(element, *child);
+    }
+    destroy(holder);
+    mark_changed(element);
+}
+
+void Document::append_content(Element& element, std::string_view html)
+{
+    take_content(parse_fitting(element, html), element);
 }
 
 void Document::mark_changed(Node& node)

@@ -36,6 +36,12 @@ public:
     // closes it): false for void elements and the tags read as leaves (a second
     // BODY, a page stamp, a self-closed tag in SVG).
     bool takes_content() const { return m_takes_content; }
+    // How the element's content is read: by its tag, but as markup in SVG and MathML.
+    ContentModel content_model() const;
+    // Whether the element, left open by the end of its source, reads all that
+    // follows it as its text: PLAINTEXT, or a script left inside an escape
+    // ("<!--<script>") that no end tag can end.
+    bool reads_to_end() const;
 
     // Attribute names compare ignoring letter case; values come decoded.
     std::optional<std::string> attribute(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/dhtml/TreeBuilder.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,27 +47,76 @@ bool ends_all(const Element& closing, const std::vector<const Element*>& open)
                                                          normalized_name(element->name()) ==
                                                              normalized_name(closing.name())
                                                    : element->tag() == closing.tag();
-        return same || is_raw_text(element->tag()) || content_model(element->tag()) == ContentModel::rcdata ||
+        return same || element->content_model() != ContentModel::normal ||
                !TreeBuilder::end_tag_passes(closing.tag(), element->tag());
     });
 }
 
-// Whether a body's first content opens the body where the body has no start
-// tag: text that starts with a character that shows, or a tag of the body's own.
-bool opens_body(const Node* first)
+// The first node inside an element that writes something, going into the
+// elements the page never wrote; null when there is none.
+const Node* first_written(const Element& element)
 {
-    while (first && first->type() == NodeType::text && static_cast<const Text*>(first)->raw().empty())
-        first = first->nextSibling();
-    if (!first)
-        return true;
-    if (first->type() == NodeType::text)
-        return !is_html_space(static_cast<const Text*>(first)->raw().front());
-    if (!first->is_element())
+    for (const Node* node = element.firstChild(); node; node = node->next_in_tree(&element)) {
+        bool implied = node->is_element() && static_cast<const Element*>(node)->kind() == Element::Kind::implied;
+        bool empty_text = node->type() == NodeType::text && static_cast<const Text*>(node)->raw().empty();
+        if (!implied && !empty_text)
+            return node;
+        if (implied && !static_cast<const Element*>(node)->end_tag().empty() && !node->firstChild())
+            return node;
+    }
+    return nullptr;
+}
+
+// Whether a node, read where a page's body has not begun, begins it: text
+// that starts with a character that shows (not a byte-order mark at the start
+// of the page), or a start tag of the body's own.
+bool opens_body(const Node& node, bool page_start)
+{
+    if (node.type() == NodeType::text) {
+        std::string_view raw = static_cast<const Text&>(node).raw();
+        return !raw.empty() && !is_html_space(raw.front()) && !(page_start && raw.starts_with(k_byte_order_mark));
+    }
+    if (!node.is_element() || static_cast<const Element&>(node).kind() != Element::Kind::tagged)
         return false;
-    const auto& element = static_cast<const Element&>(*first);
+    const auto& element = static_cast<const Element&>(node);
     Tag tag = element.tag();
-    return element.kind() == Element::Kind::tagged && tag != Tag::html && tag != Tag::head && tag != Tag::body &&
-           !is_head_content(tag) && (tag != Tag::unknown || is_valid_element_name(element.name()));
+    return tag != Tag::html && tag != Tag::head && tag != Tag::body && !is_head_content(tag) &&
+           (tag != Tag::unknown || is_valid_element_name(element.name()));
+}
+
+// Whether the content of an html, head or body element that the page never
+// wrote opens that element when read again, as it opened it when the page was
+// read: text that shows or a start tag of its own (head content for the head).
+bool content_opens(const Element& element, bool page_start)
+{
+    const Node* first = first_written(element);
+    if (!first)
+        return false;
+    if (element.tag() == Tag::body)
+        return opens_body(*first, page_start);
+    if (element.tag() == Tag::html)
+        return opens_body(*first, page_start) || (first->is_element() &&
+               static_cast<const Element*>(first)->kind() == Element::Kind::tagged &&
+               (static_cast<const Element*>(first)->tag() != Tag::unknown ||
+                is_valid_element_name(static_cast<const Element*>(first)->name())));
+    return first->is_element() && static_cast<const Element*>(first)->kind() == Element::Kind::tagged &&
+           is_head_content(static_cast<const Element*>(first)->tag());
+}
+
+// Whether an empty body the page never wrote stands where reading the page
+// again makes it, at the end of the page's text: in the page's html element,
+// with nothing after it that would have begun the body.
+bool body_at_page_end(const Element& body)
+{
+    const Node* html = body.parentNode();
+    if (!html || !html->is_element() || static_cast<const Element*>(html)->tag() != Tag::html ||
+        !html->parentNode() || html->parentNode()->type() != NodeType::document)
+        return false;
+    for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode())
+        for (const Node* after = level->nextSibling(); after; after = after->nextSibling())
+            if (opens_body(*after, false))
+                return false;
+    return true;
 }
 
 }  // namespace
@@ -77,17 +127,19 @@ void Serializer::set_head_insertion(const Element* head, std::string_view text)
     m_head_text = text;
 }
 
-void Serializer::write_span(const Document& document, const Span& span, const Element* closing)
+std::size_t Serializer::write_span(const Document& document, const Span& span, const Element* closing)
 {
     if (span.empty())
-        return;
+        return m_out.size();
     // Where the output goes on as the source went on, what was open reads as before.
     bool continues = span.chunk == m_last.chunk && span.offset == m_last.end();
     if (!continues)
         close_open_ends(closing);
     m_open_ends.clear();
+    std::size_t position = m_out.size();
     m_out.append(document.text_of(span));
     m_last = span;
+    return position;
 }
 
 void Serializer::write_text(std::string_view text)
@@ -130,6 +182,7 @@ void Serializer::close_open_ends(const Element* closing)
             break;
         case NodeType::element: {
             const auto& element = static_cast<const Element&>(node);
+            m_readable = m_readable && !element.reads_to_end();
             if (!element.end_tag().empty())
                 m_out.append(Tokenizer::tag_closer(document.text_of(element.end_tag())));
             else if (!ended_by_closing)
@@ -160,13 +213,18 @@ void Serializer::write_start(const Node& node)
 {
     if (node.type() == NodeType::document)
         return;
-    std::size_t position = m_out.size();
-    write_span(node.ownerDocument(), node.source());
-    // A body the page never wrote, whose content would now read as the head's.
+    std::size_t position = write_span(node.ownerDocument(), node.source());
+    // An html, head or body the page never wrote, whose content or end tag
+    // would now read otherwise: its start tag.
     const auto* element = node.is_element() ? static_cast<const Element*>(&node) : nullptr;
-    if (element && element->kind() == Element::Kind::implied && element->tag() == Tag::body &&
-        !opens_body(element->firstChild()))
-        write_text("<BODY>");
+    if (element && element->kind() == Element::Kind::implied && element->takes_content() &&
+        (element->tag() == Tag::html || element->tag() == Tag::head || element->tag() == Tag::body)) {
+        bool inserting = m_head && element->contains(m_head) && element->tag() != Tag::body;
+        bool written = !element->end_tag().empty() || first_written(*element);
+        bool placed = written || element->tag() != Tag::body || body_at_page_end(*element);
+        if (!inserting && (!placed || (written && !content_opens(*element, m_out.empty()))))
+            write_text("<" + text::ascii_upper(tag_name(element->tag())) + ">");
+    }
     if (!node.is_element() && is_open_end(node))
         m_open_ends.push_back(OpenEnd{&node, position});
     if (&node == m_head)

@@ -32,6 +32,9 @@ public:
 
     void write_node(const Node& node);
     void write_children(const Node& node);
+    // False once text followed an element that no end tag ends (see
+    // Element::reads_to_end): the text then reads as another tree.
+    bool readable() const { return m_readable; }
 
 private:
     // Something written that may read differently when other text follows it.
@@ -43,8 +46,9 @@ private:
     void write_start(const Node& node);
     void write_end(const Node& node);
     bool write_whole(const Node& node);
-    // The bytes of a span; closing is the element whose end tag they are.
-    void write_span(const Document& document, const Span& span, const Element* closing = nullptr);
+    // The bytes of a span, where they start in the output; closing is the
+    // element whose end tag they are.
+    std::size_t write_span(const Document& document, const Span& span, const Element* closing = nullptr);
     void write_text(std::string_view text);
     void close_open_ends(const Element* closing);
 
@@ -53,6 +57,7 @@ private:
     std::string_view m_head_text;
     std::vector<OpenEnd> m_open_ends;
     Span m_last;  // the span written last, while the output ends with it
+    bool m_readable = true;
 };
 
 }  // namespace platform::dhtml

@@ -17,7 +17,8 @@ std::string_view Text::raw() const
 bool Text::is_raw() const
 {
     const Element* parent = parentElement();
-    return parent && is_raw_text(parent->tag());
+    ContentModel model = parent ? parent->content_model() : ContentModel::normal;
+    return model == ContentModel::rawtext || model == ContentModel::script_data || model == ContentModel::plaintext;
 }
 
 std::size_t Text::open_tail() const
@@ -36,7 +37,7 @@ std::size_t Text::open_tail() const
         tail = ampersand;
     // "<" at the end, or a tag cut off by the end of the source ("<a href=").
     const Element* parent = parentElement();
-    bool markup = !parent || content_model(parent->tag()) == ContentModel::normal;
+    bool markup = !parent || parent->content_model() == ContentModel::normal;
     for (std::size_t open = text.find('<'); markup && open != std::string_view::npos; open = text.find('<', open + 1)) {
         char next = open + 1 < text.size() ? text[open + 1] : '\0';
         if (open + 1 == text.size() || is_ascii_alpha(next) || next == '/' || next == '!' || next == '?') {
@@ -56,7 +57,7 @@ std::string Text::data() const
         return std::string(text.substr(9, text.ends_with("]]>") ? text.size() - 12 : text.size() - 9));
     std::string decoded = decode_references(text, ReferenceContext::text);
     const Element* parent = parentElement();
-    if (parent && content_model(parent->tag()) == ContentModel::rcdata)
+    if (parent && parent->content_model() == ContentModel::rcdata)
         return with_nulls_replaced(std::move(decoded));
     return decoded;
 }

@@ -4,6 +4,8 @@
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/text/AsciiCase.h"
 
+#include <algorithm>
+
 namespace platform::dhtml {
 
 namespace {
@@ -15,6 +17,10 @@ bool one_of(Tag tag, std::initializer_list<Tag> tags)
             return true;
     return false;
 }
+
+constexpr std::initializer_list<Tag> k_scope_boundaries = {Tag::applet, Tag::caption, Tag::html, Tag::table,
+                                                           Tag::td, Tag::th, Tag::marquee, Tag::object,
+                                                           Tag::template_};
 
 bool is_table_structure(Tag tag)
 {
@@ -35,23 +41,45 @@ void TreeBuilder::build_document(Node& root)
     m_root = &root;
     m_mode = Mode::before_html;
     run();
-    // 1. A page always has html, head and body.
-    if (m_mode != Mode::in_body)
+    // 1. A page always has html, head and body, inside its html element even
+    //    where the page closed that before them.
+    if (m_mode != Mode::in_body) {
+        if (m_open.empty() && m_mode != Mode::before_html) {
+            for (Node* child = root.firstChild(); child; child = child->nextSibling()) {
+                auto* element = child->is_element() ? static_cast<Element*>(child) : nullptr;
+                if (element && element->tag() == Tag::html && element->takes_content()) {
+                    push(element);
+                    break;
+                }
+            }
+            if (m_mode == Mode::in_head)
+                m_mode = Mode::after_head;
+        }
         ensure_body();
+    }
 }
 
-bool TreeBuilder::build_fragment(Element& context)
+bool TreeBuilder::build_fragment(Element& holder, const Element& context)
 {
-    m_root = &context;
+    m_root = &holder;
+    m_context = &context;
     m_mode = Mode::in_body;
     m_fragment = true;
-    ContentModel model = content_model(context.tag());
+    ContentModel model = context.content_model();
     if (model != ContentModel::normal)
         m_tokenizer.set_content_model(model, tag_name(context.tag()));
+    // In SVG and MathML the content stays foreign.
+    for (const Element* element = &context; element; element = element->parentElement()) {
+        if (element->tag() == Tag::svg || element->tag() == Tag::math) {
+            m_foreign = 1;
+            m_tokenizer.set_foreign(true);
+            break;
+        }
+    }
     try {
         run();
     } catch (const PageText&) {
-        m_document.remove_children(context);
+        m_document.remove_children(holder);
         return false;
     }
     return true;
@@ -362,8 +390,7 @@ bool TreeBuilder::end_tag_passes(Tag end_tag, Tag open)
 
 bool TreeBuilder::is_scope_boundary(Tag tag)
 {
-    return one_of(tag, {Tag::applet, Tag::caption, Tag::html, Tag::table, Tag::td, Tag::th,
-                        Tag::marquee, Tag::object, Tag::template_});
+    return one_of(tag, k_scope_boundaries);
 }
 
 bool TreeBuilder::close_in_scope(std::initializer_list<Tag> tags, std::initializer_list<Tag> stops, Scope scope)
@@ -393,26 +420,62 @@ void TreeBuilder::process_end_tag(const Token& token)
     std::string_view name = token.name(m_text);
     Tag tag = tag_from_name(name);
     Span end_span{m_source, token.begin, token.end - token.begin};
+    // 1. The end tag ends the innermost open element of its name it reaches.
+    bool passes_all = true;
     if (m_open_count[static_cast<std::size_t>(tag)] == 0) {
-        insert_leaf_marker(token);
+        passes_all = !stopped_by_open_element(tag);
+    } else {
+        for (std::size_t i = m_open.size(); i-- > 0;) {
+            Element* open = m_open[i];
+            bool same = tag != Tag::unknown ? open->tag() == tag
+                                            : open->tag() == Tag::unknown &&
+                                                  text::equal_ignoring_ascii_case(open->name(), name);
+            if (same) {
+                m_document.set_end_tag(*open, end_span);
+                pop_to(i);
+                if (tag == Tag::head && m_mode == Mode::in_head)
+                    m_mode = Mode::after_head;
+                return;
+            }
+            if (!end_tag_passes(tag, open->tag())) {
+                passes_all = false;
+                break;
+            }
+        }
+    }
+    // 2. In content for an element, one that would end an element around that
+    //    element once the page is read again goes ("</b>" put inside a B).
+    if (m_fragment && passes_all && ends_around_context(tag, name)) {
+        // Its bytes are no longer part of the elements around it.
+        m_document.mark_changed(current());
         return;
     }
-    for (std::size_t i = m_open.size(); i-- > 0;) {
-        Element* open = m_open[i];
-        bool same = tag != Tag::unknown ? open->tag() == tag
-                                        : open->tag() == Tag::unknown &&
-                                              text::equal_ignoring_ascii_case(open->name(), name);
-        if (same) {
-            m_document.set_end_tag(*open, end_span);
-            pop_to(i);
-            if (tag == Tag::head && m_mode == Mode::in_head)
-                m_mode = Mode::after_head;
-            return;
-        }
-        if (!end_tag_passes(tag, open->tag()))
-            break;
-    }
+    // 3. Else it stays where it stands, closing nothing.
     insert_leaf_marker(token);
+}
+
+bool TreeBuilder::stopped_by_open_element(Tag end_tag) const
+{
+    auto open = [this](Tag tag) { return m_open_count[static_cast<std::size_t>(tag)] > 0; };
+    if (is_table_structure(end_tag))
+        return open(Tag::table) || open(Tag::html) || open(Tag::template_);
+    if (end_tag == Tag::body || end_tag == Tag::html)
+        return false;
+    return std::any_of(std::begin(k_scope_boundaries), std::end(k_scope_boundaries), open);
+}
+
+bool TreeBuilder::ends_around_context(Tag end_tag, std::string_view name) const
+{
+    for (const Element* around = m_context; around; around = around->parentElement()) {
+        bool same = end_tag != Tag::unknown ? around->tag() == end_tag
+                                            : around->tag() == Tag::unknown &&
+                                                  text::equal_ignoring_ascii_case(around->name(), name);
+        if (same)
+            return true;
+        if (!end_tag_passes(end_tag, around->tag()))
+            return false;
+    }
+    return false;
 }
 
 }  // namespace platform::dhtml

@@ -24,10 +24,11 @@ public:
 
     // The whole page, under root (the document, or a holder element).
     void build_document(Node& root);
-    // The text as the content of context. Returns false, leaving context empty,
+    // The text as content for the context element, under holder (the context
+    // itself, or a holder of its tag). Returns false, leaving holder empty,
     // when the text is a page: an html, head or body start tag comes before any
     // other tag or text (later ones are leaves, as in a page's body).
-    bool build_fragment(Element& context);
+    bool build_fragment(Element& holder, const Element& context);
 
     // Whether an end tag, on its way down the open elements to the one it ends,
     // passes (and so closes) an open element of another tag.
@@ -56,6 +57,11 @@ private:
     bool close_in_scope(std::initializer_list<Tag> tags, std::initializer_list<Tag> stops,
                         Scope scope = Scope::element);
     static bool is_scope_boundary(Tag tag);
+    // Whether an open element stands in the way of an end tag that ends none of them.
+    bool stopped_by_open_element(Tag end_tag) const;
+    // Whether the end tag, reaching the element the content is for, would end
+    // it or an element around it.
+    bool ends_around_context(Tag end_tag, std::string_view name) const;
     Node& current() const;
     Tag current_tag() const;
 
@@ -64,6 +70,7 @@ private:
     std::string_view m_text;
     Tokenizer m_tokenizer;
     Node* m_root = nullptr;
+    const Element* m_context = nullptr;
     std::vector<Element*> m_open;
     // How many open elements have each tag: most scope searches end at a zero.
     std::array<std::uint32_t, 256> m_open_count{};

@@ -143,6 +143,12 @@ void Editor::set_element_properties(std::string_view id, std::string_view style)
 
 void Editor::change(const std::function<void(Selection&)>& edit)
 {
+    // Edits work in the page's body, between its elements and in its texts.
+    Selection current = selection();
+    Element* body = document().body();
+    for (const Position& end : { current.anchor(), current.focus() })
+        if (!body || !body->contains(end.node) || (!end.node->is_element() && end.node->type() != NodeType::text))
+            actions::refuse("The selection is outside the page's body.");
     if (m_group_depth == 0) {
         transact(edit);
         return;
@@ -166,7 +172,14 @@ void Editor::transact(const std::function<void(Selection&)>& edit)
         throw;
     }
     m_selection = path_of(selection);
-    PageState after = capture();
+    // An edit whose page would read back otherwise (something after an element
+    // that reads all that follows as its text) is refused.
+    std::optional<std::string> written = document().serialize_readable();
+    if (!written) {
+        restore(before);
+        actions::refuse("Nothing can follow the element that ends the page.");
+    }
+    PageState after = capture(std::move(*written));
     if (after.html == before.html) {
         document().notify_display_changed();
         return;
@@ -247,7 +260,12 @@ void Editor::sync_history()
 
 PageState Editor::capture()
 {
-    PageState state { document().serialize(), path_of(selection()), {} };
+    return capture(document().serialize());
+}
+
+PageState Editor::capture(std::string html)
+{
+    PageState state { std::move(html), path_of(selection()), {} };
     if (Element* active = document().activeElement())
         state.active_element = path_of(*active);
     return state;

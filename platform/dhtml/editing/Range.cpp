@@ -252,16 +252,13 @@ Selection insert_html(const Position& position, std::string_view html)
 {
     Document& document = position.node->ownerDocument();
     auto [parent, before] = insertion_point(position);
-    Element& holder = new_element(document, "DIV");
-    document.replace_children(holder, html);
+    Element& holder = document.parse_content(static_cast<Element&>(*parent), html);
     std::uint32_t first = before ? index_in_parent(*before) : node_length(*parent);
-    std::uint32_t count = 0;
-    while (Node* child = holder.firstChild()) {
+    while (Node* child = holder.firstChild())
         move_node(*child, *parent, before);
-        ++count;
-    }
-    remove_node(holder);
-    return Selection(Position { parent, first }, Position { parent, first + count });
+    document.destroy(holder);
+    std::uint32_t end = before ? index_in_parent(*before) : node_length(*parent);
+    return Selection(Position { parent, first }, Position { parent, end });
 }
 
 Element* selected_element(const Selection& selection)

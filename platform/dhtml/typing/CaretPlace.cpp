@@ -74,6 +74,8 @@ Node* leaf_before(const Position& position)
     if (is_text(position.node) && position.offset > 0)
         return position.node;
     Node* leaf = nullptr;
+    if (!is_text(position.node) && position.offset == 0 && is_block_element(*position.node))
+        return nullptr;
     if (is_text(position.node) || position.offset == 0)
         leaf = previous_in_line(position.node);
     else
@@ -89,7 +91,10 @@ Node* leaf_after(const Position& position)
     if (in_text && position.offset < node_length(*position.node))
         return position.node;
     Node* leaf = nullptr;
-    if (in_text || position.offset >= node_length(*position.node))
+    bool at_end = !in_text && position.offset >= node_length(*position.node);
+    if (at_end && is_block_element(*position.node))
+        return nullptr;
+    if (in_text || at_end)
         leaf = next_in_line(position.node);
     else
         leaf = first_leaf(editing::child_at(*position.node, position.offset));

@@ -4,6 +4,7 @@
 #include "platform/dhtml/DomDump.h"
 #include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/Tokenizer.h"
+#include "platform/error/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,26 @@ bool starts_as_page(const std::string& text)
     return false;
 }
 
+// Whether written is text with some of its end tags ("</b>") left out.
+bool without_end_tags(std::string_view text, std::string_view written)
+{
+    while (!text.empty()) {
+        std::size_t close = text.find('>');
+        if (text.starts_with("</") && close != std::string_view::npos) {
+            std::string_view end_tag = text.substr(0, close + 1);
+            if (written.starts_with(end_tag))
+                written.remove_prefix(end_tag.size());
+            text.remove_prefix(end_tag.size());
+            continue;
+        }
+        if (written.empty() || written.front() != text.front())
+            return false;
+        text.remove_prefix(1);
+        written.remove_prefix(1);
+    }
+    return written.empty();
+}
+
 TEST(Html5libTree, EveryInputReadsAndWritesBackByteForByte)
 {
     std::vector<TreeCase> cases = tree_construction_inputs();
@@ -98,10 +119,22 @@ TEST(Html5libTree, EveryInputReadsAndWritesBackByteForByte)
         again.load(written);
         if (dump_tree(again) != dump_tree(document) && failures++ < 20)
             ADD_FAILURE() << c.file << ":" << c.line << " reads differently the second time";
-        // As a body's content the text comes back as it was, unless it is a page.
-        document.body()->set_innerHTML(c.data);
-        if (!starts_as_page(c.data) && document.body()->innerHTML() != c.data && failures++ < 20)
-            ADD_FAILURE() << c.file << ":" << c.line << " changes as a body's content";
+        // As a body's content the text comes back as it was, unless it is a
+        // page, but for end tags that would end the body or an element around
+        // them when read again; it reads back as the tree it gives. A page
+        // whose text ends in an element reading all that follows as its text
+        // (a script left inside "<!--<script>" in the head) takes none.
+        try {
+            document.body()->set_innerHTML(c.data);
+        } catch (const Error&) {
+            if (!document.element_reading_to_end() && failures++ < 20)
+                ADD_FAILURE() << c.file << ":" << c.line << " refuses content in its body";
+            continue;
+        }
+        if (!starts_as_page(c.data) && !without_end_tags(c.data, document.body()->innerHTML()) && failures++ < 20)
+            ADD_FAILURE() << c.file << ":" << c.line << " changes as a body's content: " << c.data << "\n -> " << document.body()->innerHTML();
+        if (std::string why = read_back_difference(document); !why.empty() && failures++ < 20)
+            ADD_FAILURE() << c.file << ":" << c.line << " as a body's content: " << why;
     }
     EXPECT_EQ(failures, 0);
 }
