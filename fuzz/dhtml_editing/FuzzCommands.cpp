@@ -45,6 +45,9 @@ private:
 };
 
 constexpr std::string_view k_values[] = { "", "1", "4", "7", "9", "#FF0000", "red", "Arial", "Times New Roman", "x" };
+// Backspace, Delete, Enter and Shift+Enter.
+constexpr void (*k_keys[])(Editor&) = { typing::delete_backward, typing::delete_forward, typing::insert_paragraph,
+    typing::insert_line_break };
 constexpr std::string_view k_typed[] = { "a", " ", "\xC2\xA0", "&", "<", "\xC3\xA9", "b c", "#" };
 // What the editor's inserters append, and a few pieces that stay open.
 constexpr std::string_view k_fragments[] = { "<h1>Heading 1", "<Script language=javascript>", "<Textarea>",
@@ -116,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto what = static_cast<std::uint8_t>(steps[i]);
         auto first = static_cast<std::uint8_t>(steps[i + 1]);
         auto second = static_cast<std::uint8_t>(steps[i + 2]);
-        switch (what % 10) {
+        switch (what % 7) {
         case 0:
             editor.set_selection(Selection(position_at_index(engine.DOM(), first), position_at_index(engine.DOM(), second)));
             continue;
@@ -132,24 +135,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             edit(engine, [&] { typing::insert_text(editor, k_typed[first % std::size(k_typed)]); });
             break;
         case 4:
-            edit(engine, [&] { typing::delete_backward(editor); });
+            edit(engine, [&] { k_keys[first % std::size(k_keys)](editor); });
             break;
         case 5:
-            edit(engine, [&] { typing::delete_forward(editor); });
-            break;
-        case 6:
-            edit(engine, [&] { typing::insert_paragraph(editor); });
-            break;
-        case 7:
-            edit(engine, [&] { typing::insert_line_break(editor); });
-            break;
-        case 8:
             edit(engine, [&] {
                 Element& active = *engine.DOM().activeElement();
                 active.set_innerHTML(engine.DocumentHTML() + std::string(k_fragments[first % std::size(k_fragments)]));
             });
             break;
-        case 9:
+        case 6:
             edit(engine, [&] { editor.exec_command(first & 1 ? design_command::UNDO : design_command::REDO); });
             break;
         }

@@ -585,9 +585,17 @@ void Document::append_to_page(std::string_view html)
     if (!page_body)
         throw Error(error_number::invalid_call, "DHTMLEdit", "The document has no body.");
     // 1. An element the page's text ends in, reading all that follows as its
-    //    text, takes the text.
+    //    text, takes the text, unless something in it would end the element.
     if (Element* reading = element_reading_to_end()) {
-        append_content(*reading, html);
+        std::string text;
+        for (Node* child = reading->firstChild(); child; child = child->nextSibling())
+            if (child->type() == NodeType::text)
+                text += static_cast<Text*>(child)->raw();
+        if (!Tokenizer::runs_to_end(text + std::string(html), reading->content_model(), reading->name()))
+            throw Error(error_number::invalid_call, "DHTMLEdit", "The content would end the element that ends the page.");
+        std::uint32_t source = add_source(std::string(html));
+        append_child(*reading, *create_text(Span{source, 0, static_cast<std::uint32_t>(html.size())}));
+        mark_changed(*reading);
         return;
     }
     // 2. What the page has after its body stands before the new content, in the body.

@@ -105,6 +105,10 @@ public:
     // and destroys the holder.
     Element& parse_content(const Element& context, std::string_view html);
 
+    // End tags that closed nothing go from root's subtree where, read again,
+    // they would end an element around them (a "</b>" in a B), going from the
+    // holder on (when given) to the context the content is meant for.
+    void drop_stray_end_tags(Node& root, const Element* holder, const Element* context);
     // When html is this page's text (as DocumentHTML writes it) followed by
     // more, the more.
     std::optional<std::string_view> appended_to_page(std::string_view html) const;
@@ -130,10 +134,6 @@ private:
     Element& parse_fitting(Element& element, std::string_view html);
     // The holder's content after the element's; the holder goes.
     void take_content(Element& holder, Element& element);
-    // End tags that closed nothing go from root's subtree where, read again,
-    // they would end an element around them (a "</b>" in a B), going from the
-    // holder on (when given) to the context the content is meant for.
-    void drop_stray_end_tags(Node& root, const Element* holder, const Element* context);
     std::string colour_attribute(std::string_view name, std::string_view fallback) const;
     void set_body_attribute(std::string_view name, std::string_view value);
 

@@ -12,5 +12,8 @@ class Node;
 // " (implied)", end tags that closed nothing are shown as </name>. Adjacent
 // texts show as one and empty ones not at all, as the page reads them.
 std::string dump_tree(const Node& root);
+// The same picture of the siblings from first up to end (exclusive; null:
+// to the last), each with its subtree.
+std::string dump_nodes(const Node& first, const Node* end);
 
 }  // namespace platform::dhtml

@@ -112,10 +112,14 @@ bool body_at_page_end(const Element& body)
     if (!html || !html->is_element() || static_cast<const Element*>(html)->tag() != Tag::html ||
         !html->parentNode() || html->parentNode()->type() != NodeType::document)
         return false;
-    for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode())
-        for (const Node* after = level->nextSibling(); after; after = after->nextSibling())
-            if (opens_body(*after, false))
+    for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
+        for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {
+            bool shows = after->type() == NodeType::text &&
+                         static_cast<const Text*>(after)->raw().find_first_not_of(" \t\n\r\f") != std::string_view::npos;
+            if (shows || opens_body(*after, false))
                 return false;
+        }
+    }
     return true;
 }
 

@@ -205,6 +205,14 @@ bool Tokenizer::end_tag_ends(std::string_view text, ContentModel model, std::str
     return end == text.size();
 }
 
+bool Tokenizer::runs_to_end(std::string_view text, ContentModel model, std::string_view end_tag_name)
+{
+    Tokenizer tokenizer(text);
+    tokenizer.set_content_model(model, end_tag_name);
+    Token token = tokenizer.next();
+    return text.empty() || (token.type == TokenType::text && token.end == text.size());
+}
+
 Token Tokenizer::comment(std::size_t pos)
 {
     // "<!-->" and "<!--->" are empty comments.

@@ -32,6 +32,9 @@ public:
     // Whether the end tag named end_tag_name, written after text that is not
     // markup, ends it there (inside an escaped script it may not).
     static bool end_tag_ends(std::string_view text, ContentModel model, std::string_view end_tag_name);
+    // Whether text that is not markup runs to its end as one text, ended by
+    // nothing in it.
+    static bool runs_to_end(std::string_view text, ContentModel model, std::string_view end_tag_name);
 
 private:
     bool starts_markup(std::size_t pos) const;

@@ -33,6 +33,8 @@ public:
     // Whether an end tag, on its way down the open elements to the one it ends,
     // passes (and so closes) an open element of another tag.
     static bool end_tag_passes(Tag end_tag, Tag open);
+    // Elements that end the scope of a search for an open element (table, td...).
+    static bool is_scope_boundary(Tag tag);
 
 private:
     enum class Mode { before_html, before_head, in_head, after_head, in_body };
@@ -56,7 +58,6 @@ private:
     enum class Scope { element, table };
     bool close_in_scope(std::initializer_list<Tag> tags, std::initializer_list<Tag> stops,
                         Scope scope = Scope::element);
-    static bool is_scope_boundary(Tag tag);
     // Whether an open element stands in the way of an end tag that ends none of them.
     bool stopped_by_open_element(Tag end_tag) const;
     // Whether the end tag, reaching the element the content is for, would end

@@ -63,7 +63,7 @@ Element* paragraph_of(Node& node)
         Node* last = child;
         while (last->nextSibling() && is_inline(*last->nextSibling()))
             last = last->nextSibling();
-        return &wrap(*first, *last, "P");
+        return &wrap(*first, *last, paragraph_name(*first, *last));
     }
     return nullptr;
 }
@@ -169,7 +169,8 @@ void make_list(CommandContext& context, Tag tag, std::string_view name)
                 items.push_back(static_cast<Element*>(child));
         Element* first = nullptr;
         for (Element* item : items) {
-            Element& paragraph = replace_element(*item, "P", item->attributes());
+            std::string_view name = item->firstChild() ? paragraph_name(*item->firstChild(), *item->lastChild()) : "P";
+            Element& paragraph = replace_element(*item, name, item->attributes());
             if (!first)
                 first = &paragraph;
         }

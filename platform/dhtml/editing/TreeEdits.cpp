@@ -3,6 +3,8 @@
 #include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/TagAttributes.h"
+#include "platform/dhtml/Tokenizer.h"
+#include "platform/dhtml/TreeBuilder.h"
 #include "platform/dhtml/style/CssStyleDeclaration.h"
 #include "platform/text/AsciiCase.h"
 #include "platform/text/Utf8.h"
@@ -150,6 +152,8 @@ void move_node(Node& node, Node& parent, Node* before)
         document.detach(node);
     }
     insert_node(parent, node, before);
+    // An end tag that closed nothing goes where it would end an element around it now.
+    document.drop_stray_end_tags(node, nullptr, nullptr);
 }
 
 void remove_node(Node& node)
@@ -195,6 +199,25 @@ std::string text_slice(const Text& text, std::uint32_t from, std::uint32_t to)
     return data.substr(begin, end > begin ? end - begin : 0);
 }
 
+namespace {
+
+// Whether raw text, written where the text stands, reads back as exactly the
+// characters data: one run of text (no tag begun by what it keeps), with the
+// same characters once its references are decoded.
+bool reads_back_as(const Text& text, std::string_view raw, std::string_view data)
+{
+    const Element* parent = text.parentElement();
+    ContentModel model = parent ? parent->content_model() : ContentModel::normal;
+    Tokenizer tokenizer(raw);
+    if (model != ContentModel::normal)
+        tokenizer.set_content_model(model, tag_name(parent->tag()));
+    Token token = tokenizer.next();
+    bool one_text = raw.empty() || (token.type == TokenType::text && token.begin == 0 && token.end == raw.size());
+    return one_text && decode_references(raw, ReferenceContext::text) == data;
+}
+
+}  // namespace
+
 std::string source_slice(const Text& text, std::uint32_t from, std::uint32_t to)
 {
     std::string wanted = text_slice(text, from, to);
@@ -205,7 +228,7 @@ std::string source_slice(const Text& text, std::uint32_t from, std::uint32_t to)
     std::size_t end = raw_offset(raw, to, ReferenceContext::text);
     if (begin != std::string_view::npos && end != std::string_view::npos && begin <= end) {
         std::string_view kept = raw.substr(begin, end - begin);
-        if (decode_references(kept, ReferenceContext::text) == wanted)
+        if (reads_back_as(text, kept, wanted))
             return std::string(kept);
     }
     std::string escaped;
@@ -237,8 +260,8 @@ void set_text(Text& text, std::string_view data)
     else
         append_escaped_text(raw, middle);
     raw += source_slice(text, to_u32(old_chars.size() - suffix), to_u32(old_chars.size()));
-    // Kept and new parts that would read as another character together are written anew.
-    if (!text.is_raw() && decode_references(raw, ReferenceContext::text) != data) {
+    // Kept and new parts that would read otherwise together are written anew.
+    if (!text.is_raw() && !reads_back_as(text, raw, data)) {
         raw.clear();
         append_escaped_text(raw, data);
     }
@@ -267,6 +290,26 @@ Text& isolate(Text& text, std::uint32_t from, std::uint32_t to)
     if (!after.empty())
         insert_node(*parent, new_source_text(document, std::move(after)), piece->nextSibling());
     return *piece;
+}
+
+bool fits_in_paragraph(const Node& first, const Node& last)
+{
+    for (const Node* top = &first;; top = top->nextSibling()) {
+        for (const Node* node = top; node;) {
+            const auto* element = node->is_element() ? static_cast<const Element*>(node) : nullptr;
+            bool opaque = element && (element->tag() == Tag::button || TreeBuilder::is_scope_boundary(element->tag()));
+            if (element && element->kind() == Element::Kind::tagged && closes_paragraph(element->tag()))
+                return false;
+            node = opaque ? node->next_skipping_children(top) : node->next_in_tree(top);
+        }
+        if (top == &last)
+            return true;
+    }
+}
+
+std::string_view paragraph_name(const Node& first, const Node& last)
+{
+    return fits_in_paragraph(first, last) ? "P" : "DIV";
 }
 
 Element& wrap(Node& first, Node& last, std::string_view name, const Attributes& attributes)

@@ -38,6 +38,12 @@ Element* paragraph_of(const Position& position)
 
 }  // namespace
 
+bool can_join(const Element& earlier, const Element& later)
+{
+    return earlier.tag() != Tag::p || !later.firstChild() ||
+           editing::fits_in_paragraph(*later.firstChild(), *later.lastChild());
+}
+
 Position join(Element& earlier, Element& later)
 {
     if (has_visible_content(later))
@@ -59,8 +65,9 @@ Position delete_selection(const editing::Selection& selection)
     Element* first = paragraph_of(selection.start());
     Element* last = paragraph_of(selection.end());
     Position caret = editing::delete_contents(selection);
-    if (first && last && first != last && !first->contains(last) && !last->contains(first))
-        join(*first, *last);
+    // Joined, the two meet where the selection was (the caret's text may have gone).
+    if (first && last && first != last && !first->contains(last) && !last->contains(first) && can_join(*first, *last))
+        return join(*first, *last);
     return caret;
 }
 

@@ -8,6 +8,10 @@ class Element;
 
 namespace platform::dhtml::typing {
 
+// Whether the content of `later` can stand at the end of `earlier`: not blocks
+// that would end a P once the page is read again.
+bool can_join(const Element& earlier, const Element& later);
+
 // Puts the content of `later` at the end of `earlier` and removes `later`; the
 // no-break space that held an empty one open goes. Gives the place where the
 // two contents now meet.

@@ -36,7 +36,7 @@ bool is_blank(char32_t c)
 bool is_block_element(const Node& node)
 {
     const Element* element = as_element(&node);
-    if (!element)
+    if (!element || !element->takes_content())
         return false;
     Tag tag = element->tag();
     return is_block(tag)
@@ -70,7 +70,7 @@ Element* enclosing_block(Node& node)
 bool is_void_element(const Node& node)
 {
     const Element* element = as_element(&node);
-    return element && (is_void(element->tag()) || element->kind() == Element::Kind::end_tag_marker);
+    return element && !element->takes_content();
 }
 
 bool is_invisible_blank(const Text& text)

@@ -25,7 +25,8 @@ bool is_paragraph(const Element& element);
 bool is_structure(const Element& element);
 // The nearest block at or above a node (the body at the latest; null outside it).
 Element* enclosing_block(Node& node);
-// Void elements (BR, IMG, HR, INPUT...) that stand for one place in a line.
+// Elements that hold no content and stand for one place in a line: void
+// elements (BR, IMG, HR, INPUT...), end tags that closed nothing, other leaves.
 bool is_void_element(const Node& node);
 // A text of blanks only that stands beside a block, or first or last in one:
 // the page shows nothing of it.

@@ -17,9 +17,15 @@ bool is_text(const Node* node)
     return node && node->type() == NodeType::text;
 }
 
+// Elements whose content is no markup: scripts, styles, the title, text areas...
+bool holds_raw_content(const Node& node)
+{
+    return node.is_element() && static_cast<const Element&>(node).content_model() != ContentModel::normal;
+}
+
 bool is_inline_container(const Node& node)
 {
-    return node.is_element() && !is_block_element(node) && !is_void_element(node);
+    return node.is_element() && !is_block_element(node) && !is_void_element(node) && !holds_raw_content(node);
 }
 
 // The deepest last (first) leaf of a node, going into inline elements only.
@@ -43,7 +49,8 @@ bool skipped(const Node* node)
         return false;
     if (is_text(node))
         return !is_visible_text(static_cast<const Text&>(*node));
-    return node->type() != NodeType::element;  // comments
+    // Comments, and scripts, styles and the like: the keys pass them by.
+    return node->type() != NodeType::element || holds_raw_content(*node);
 }
 
 // The node before (after) a node in its line, climbing out of inline elements.

@@ -66,7 +66,11 @@ Position cross_block_edge(const Position& caret, Direction direction)
     Element* other = paragraph_at_edge(*neighbour, direction);
     if (!other)
         return caret;
-    return direction == Direction::backward ? join(*other, *block) : join(*block, *other);
+    Element& earlier = direction == Direction::backward ? *other : *block;
+    Element& later = direction == Direction::backward ? *block : *other;
+    if (!can_join(earlier, later))
+        return caret;
+    return join(earlier, later);
 }
 
 // Removes one character of a text, or the text when it is the last one; gives the caret.

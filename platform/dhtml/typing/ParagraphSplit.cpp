@@ -45,7 +45,7 @@ Element& paragraph_around(Element& block, const Position& place)
     Node* last = child;
     while (last->nextSibling() && !is_block_element(*last->nextSibling()))
         last = last->nextSibling();
-    return editing::wrap(*first, *last, "P");
+    return editing::wrap(*first, *last, editing::paragraph_name(*first, *last));
 }
 
 // Gives an empty half something to show: a no-break space in its innermost
