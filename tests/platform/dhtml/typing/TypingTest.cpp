@@ -164,6 +164,19 @@ TEST_F(Typing, TheCaretFollowsTheEdits)
     EXPECT_EQ(body(), "<P>abYcd</P>");
 }
 
+// Enter then Backspace gives the page back exactly, wherever the caret stood.
+TEST_F(Typing, EnterThenBackspaceGivesThePageBack)
+{
+    for (const char* caret : { "abcd|", "ab|cd", "|abcd" }) {
+        load("<p class=x>abcd</p><p>next</p>");
+        std::string before = body();
+        place(caret);
+        insert_paragraph(m_editor);
+        delete_backward(m_editor);
+        EXPECT_EQ(body(), before) << caret;
+    }
+}
+
 TEST_F(Typing, TypingReplacesTheSelection)
 {
     load("<P>one two three</P>");

@@ -1,21 +1,14 @@
-#include "platform/dhtml/typing/CaretPlace.h"
+#include "platform/dhtml/editing/CaretPlace.h"
 
 #include "platform/dhtml/Element.h"
 #include "platform/dhtml/Text.h"
 #include "platform/dhtml/editing/TreeEdits.h"
-#include "platform/dhtml/typing/BlockStructure.h"
+#include "platform/dhtml/editing/BlockStructure.h"
 
-namespace platform::dhtml::typing {
+namespace platform::dhtml::editing {
 
-using editing::node_length;
-using editing::Position;
 
 namespace {
-
-bool is_text(const Node* node)
-{
-    return node && node->type() == NodeType::text;
-}
 
 // Elements whose content is no markup: scripts, styles, the title, text areas...
 bool holds_raw_content(const Node& node)
@@ -86,7 +79,7 @@ Node* leaf_before(const Position& position)
     if (is_text(position.node) || position.offset == 0)
         leaf = previous_in_line(position.node);
     else
-        leaf = last_leaf(editing::child_at(*position.node, position.offset - 1));
+        leaf = last_leaf(child_at(*position.node, position.offset - 1));
     while (skipped(leaf))
         leaf = previous_in_line(leaf);
     return leaf;
@@ -104,7 +97,7 @@ Node* leaf_after(const Position& position)
     if (in_text || at_end)
         leaf = next_in_line(position.node);
     else
-        leaf = first_leaf(editing::child_at(*position.node, position.offset));
+        leaf = first_leaf(child_at(*position.node, position.offset));
     while (skipped(leaf))
         leaf = next_in_line(leaf);
     return leaf;
@@ -117,7 +110,7 @@ Position caret_place(const Position& caret)
     // Between blocks: into the block that follows, down to its line.
     Position at = caret;
     for (;;) {
-        Node* child = editing::child_at(*at.node, at.offset);
+        Node* child = child_at(*at.node, at.offset);
         while (skipped(child))
             child = child->nextSibling();
         if (!child || !is_block_element(*child) || is_structure(static_cast<Element&>(*child)))
@@ -140,7 +133,7 @@ StablePosition::StablePosition(const Position& position)
         return;
     }
     m_parent = position.node;
-    m_before = editing::child_at(*position.node, position.offset);
+    m_before = child_at(*position.node, position.offset);
 }
 
 Position StablePosition::get() const
@@ -149,7 +142,7 @@ Position StablePosition::get() const
         return m_text;
     if (!m_before)
         return Position { m_parent, node_length(*m_parent) };
-    return Position { m_parent, editing::index_in_parent(*m_before) };
+    return Position { m_parent, index_in_parent(*m_before) };
 }
 
-}  // namespace platform::dhtml::typing
+}  // namespace platform::dhtml::editing
