@@ -1,7 +1,9 @@
 // Reading and writing pages, beside gumbo's reading of the same pages; the code
-// view's keystroke (three body puts and one get); the tree's memory.
+// view's keystroke (three body puts and one get); the tree's memory; a page's
+// bytes read in its encoding and written back.
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/Document.h"
+#include "platform/dhtml/PageEncoding.h"
 
 #include <benchmark/benchmark.h>
 #include <gumbo.h>
@@ -21,7 +23,7 @@ const std::string& page(std::int64_t size)
     static std::map<std::int64_t, std::string> pages;
     auto it = pages.find(size);
     if (it == pages.end()) {
-        std::ifstream in(std::string(DHTML_BENCH_PAGES) + "/page_" + std::to_string(size) + ".html", std::ios::binary);
+        std::ifstream in(std::string(BENCH_PAGES) + "/page_" + std::to_string(size) + ".html", std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         it = pages.emplace(size, text.str()).first;
@@ -94,11 +96,43 @@ void TreeMemory(benchmark::State& state)
     state.counters["memory_per_page_byte"] = static_cast<double>(bytes) / static_cast<double>(text.size());
 }
 
+// The 10 MB page's bytes in a character set: UTF-8 (0), Windows-1252 (1) or
+// Windows-31J (2, a multi-byte set that writes the Latin letters as references).
+const PageEncoding& encoding_of(std::int64_t index)
+{
+    static const PageEncoding encodings[] = { { "UTF-8", false }, { "CP1252", false }, { "CP932", false } };
+    return encodings[index];
+}
+
+void DecodePage(benchmark::State& state)
+{
+    const PageEncoding& encoding = encoding_of(state.range(0));
+    const std::string bytes = encode_page(page(10000000), encoding);
+    for (auto _ : state) {
+        DecodedPage decoded = decode_page(bytes, encoding.charset);
+        benchmark::DoNotOptimize(decoded.text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+
+void EncodePage(benchmark::State& state)
+{
+    const PageEncoding& encoding = encoding_of(state.range(0));
+    const std::string& text = page(10000000);
+    for (auto _ : state) {
+        std::string bytes = encode_page(text, encoding);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
 BENCHMARK(ParseSerialize)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Parse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GumboParse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CodeViewKeystroke)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreeMemory)->Arg(100000)->Arg(1000000)->Arg(10000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodePage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodePage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

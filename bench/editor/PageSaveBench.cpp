@@ -25,23 +25,23 @@ std::string read_bytes(const std::filesystem::path& path)
     return bytes.str();
 }
 
-// The editor's main window with the page loaded and a current file in its
-// folder, so that every "C:\site\" is a prefix to remove.
+// The editor's main window with the page loaded and a current file in the
+// page's own folder, so that every "C:\www\club\" is a prefix to remove.
 class Editor {
 public:
     Editor()
     {
         std::filesystem::path root = k_folder / "root";
-        std::filesystem::create_directories(root / "c" / "site");
+        std::filesystem::create_directories(root / "c" / "www" / "club");
         setenv("TESSARY_ROOT", root.c_str(), 1);
-        std::ofstream(root / "c" / "site" / "index.html") << "old";
+        std::ofstream(root / "c" / "www" / "club" / "index.htm") << "old";
         m_app = std::make_unique<platform::forms::Application>("Brenix HTML Editor", "",
             platform::forms::OnRuntimeError::keep_running, std::make_unique<platform::forms::HeadlessBackend>());
         m_app->dispatch([] { platform::forms::form<editor::Form1>().show(); });
         editor::Form1& main = platform::forms::form<editor::Form1>();
-        main.DHTMLEdit1.set_DocumentHTML(read_bytes(k_folder / "page_10000000.html"));
-        main.c.set_FileName("C:\\site\\index.html");
-        m_saved = root / "c" / "site" / "index.html";
+        main.DHTMLEdit1.set_DocumentHTML(read_bytes(std::filesystem::path(BENCH_PAGES) / "page_10000000.html"));
+        main.c.set_FileName("C:\\www\\club\\index.htm");
+        m_saved = root / "c" / "www" / "club" / "index.htm";
     }
     editor::Form1& main() { return platform::forms::form<editor::Form1>(); }
     const std::filesystem::path& saved() const { return m_saved; }

@@ -40,6 +40,7 @@ void Form10::design()
     set_Width(8850);
     set_Height(3585);
     Image1.move(0, 0, 3870, 3600);
+    Image1.set_Picture("developer");
     Image1.set_ToolTipText(k_developer_name);
     Label1.move(4080, 240, 4455, 255);
     Label1.set_Caption(k_developer_name);

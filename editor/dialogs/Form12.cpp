@@ -3,6 +3,8 @@
 #include "editor/main-window/ActiveElement.h"
 #include "editor/main-window/Form1.h"
 #include "editor/main-window/PageTexts.h"
+#include "platform/dhtml/PageEncoding.h"
+#include "platform/files/FileContent.h"
 #include "platform/files/FileOperations.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/text/Formats.h"
@@ -111,15 +113,20 @@ void Form12::Form_Load()
         if (!saveT.SelText().empty())
             saveT.set_SelText(Text4.Text());
     });
-    // 5
-    skip([&] { saveT.SaveFile(k_preview_file, platform::richtext::plain_text); });
-    // 6. Showing the file makes it the design view's document, read afresh and
-    // so unchanged; a page with unsaved changes keeps counting as changed, so
-    // the save questions still guard it.
+    // 5. In the page's own encoding, as its save writes it.
+    skip([&] {
+        platform::files::save_file(k_preview_file, platform::dhtml::encode_page(saveT.Text(), view.DOM().encoding()));
+    });
+    // 6. Showing the file makes it the design view's document, read afresh; it
+    // stays the page it was: changed or not, unsaved or not, in its encoding, so
+    // the save questions still guard it and its save writes it as before.
     const bool changed = view.IsDirty();
+    const bool unsaved = view.DOM().unsaved();
+    const platform::dhtml::PageEncoding encoding = view.DOM().encoding();
     skip([&] { main.navigate_design_view(k_preview_file); });
-    if (changed)
-        view.DOM().set_dirty(true);
+    view.DOM().set_dirty(changed);
+    view.DOM().set_unsaved(unsaved);
+    view.DOM().set_encoding(encoding);
     // 7
     skip([&] { Timer1.set_Enabled(true); });
 }

@@ -40,7 +40,10 @@ void Form2::design()
     set_Width(7590);
     set_Height(5280);
     Image3.move(-720, 0, 9000, 1800);
+    Image3.set_Picture("banner");
     Image2.move(240, 2040, 960, 960);
+    Image2.set_Stretch(true);
+    Image2.set_Picture("logo");
     Label1.move(1440, 2040, 5775, 255);
     Label1.set_Caption("Brenix HTML Editor (Calyra Builder)");
     Label1.set_Font(trebuchet(true));

@@ -1,8 +1,11 @@
 #include "editor/dialogs/Form4.h"
 
+#include "editor/main-window/FileFailure.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/forms/Services.h"
+
+#include <optional>
 
 namespace editor {
 
@@ -46,26 +49,46 @@ void Form4::Form_Unload(bool&)
     form<Form1>().set_Enabled(true);
 }
 
-// Load. The address goes to the design view as typed. When the page cannot be
-// loaded, the document, the current file and the caption stay as they were and
-// the window stays open for another address.
+// Load. The address goes to the design view as typed, after the save question
+// for a changed page. The wait cursor shows while the page comes; a page that
+// does not come (within the web wait) is named to the user with the reason, and
+// the document, the current file and the caption stay as they were, the window
+// open for another address.
 void Form4::Command1_Click()
 {
     Form1& main = form<Form1>();
-    bool loaded = false;
+    bool go = false;
     skip([&] {
         if (Text1.Text().empty()) {
             message_box("Enter Website URL.", Buttons::ok, Icon::exclamation, k_program_name);
             return;
         }
-        main.DHTMLEdit1.LoadURL(Text1.Text());
-        loaded = true;
+        go = main.may_replace_page();
     });
-    if (!loaded)
+    if (!go)
         return;
+    std::optional<platform::Error> failure;
+    set_wait_cursor(main, pointer::hourglass);
+    try {
+        main.DHTMLEdit1.LoadURL(Text1.Text());
+    } catch (const platform::Error& error) {
+        failure = error;
+    }
+    set_wait_cursor(main, pointer::standard);
+    if (failure) {
+        show_file_failure("open", Text1.Text(), *failure);
+        return;
+    }
     skip([&] { main.c.set_FileName(""); });
     skip([&] { main.set_Caption(main.DHTMLEdit1.DocumentTitle() + " [ Design ] - Brenix HTML Editor v5.0.0"); });
     skip([&] { unload(); });
+}
+
+// The mouse pointer over this window and the main window.
+void Form4::set_wait_cursor(Form1& main, int mouse_pointer)
+{
+    skip([&] { set_MousePointer(mouse_pointer); });
+    skip([&] { main.set_MousePointer(mouse_pointer); });
 }
 
 // Cancel

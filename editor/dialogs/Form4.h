@@ -9,6 +9,8 @@ namespace editor {
 
 using namespace platform::forms;
 
+class Form1;
+
 // Opens a web address in the design view as the new, untitled document.
 class Form4 : public Form {
 public:
@@ -24,6 +26,7 @@ private:
     void Form_Unload(bool& Cancel);
     void Command1_Click();
     void Command2_Click();
+    void set_wait_cursor(Form1& main, int mouse_pointer);
 };
 
 } // namespace editor

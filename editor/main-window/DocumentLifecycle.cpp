@@ -1,8 +1,10 @@
 // The document's lifecycle: new, open, save, save as, reopen, print, full
 // preview and close, with the questions that guard unsaved work. The current
-// file is the document dialog's FileName, the last document path is Text1.
+// file is the document dialog's FileName, the last document path is Text1. A
+// page changed since it was last loaded or saved is never given up unasked.
 
 #include "editor/main-window/ActiveElement.h"
+#include "editor/main-window/FileFailure.h"
 #include "editor/main-window/Form1.h"
 #include "editor/main-window/LastCharacters.h"
 #include "platform/dhtml/DesignEngine.h"
@@ -26,13 +28,16 @@ void Form1::Command20_Click()
 {
     // 1
     skip([&] { refresh_code_view(); });
-    // 2
-    if (c.FileName().empty() && DHTMLEdit1.IsDirty()) {
+    // 2: a save that does not happen (a cancelled dialog, a failure) stops New
+    if (DHTMLEdit1.DOM().unsaved()) {
         Answer answer = message_box("Do you want to save this Document?", Buttons::yes_no_cancel, Icon::question);
         if (answer == Answer::cancel)
             return;
-        if (answer == Answer::yes)
+        if (answer == Answer::yes) {
             skip([&] { Command9_Click(); });
+            if (DHTMLEdit1.DOM().unsaved())
+                return;
+        }
     }
     // 3
     skip([&] { DHTMLEdit1.NewDocument(); });
@@ -43,28 +48,54 @@ void Form1::Command20_Click()
     skip([&] { DHTMLEdit1.SetFocus(); });
 }
 
+// Open's question, asked by every command that puts another page in the design
+// view's place: true when the page may go (nothing unsaved, the untouched new
+// page, saved, or the user answered No), false at Cancel. The question comes
+// back until a save has happened.
+bool Form1::may_replace_page()
+{
+    while (DHTMLEdit1.DOM().unsaved()
+        && active_element(DHTMLEdit1).innerHTML() != platform::dhtml::DesignEngine::k_new_body) {
+        Answer answer = message_box("Do you want to save this document?", Buttons::yes_no_cancel);
+        if (answer == Answer::cancel)
+            return false;
+        if (answer == Answer::no)
+            return true;
+        skip([&] { Command9_Click(); });
+    }
+    return true;
+}
+
+// Loads a file into the design view. A page that cannot be read is named to
+// the user with the reason, and its error number comes back (0 after a load).
+int Form1::load_document(std::string_view path)
+{
+    try {
+        DHTMLEdit1.LoadDocument(path);
+        return 0;
+    } catch (const platform::Error& error) {
+        show_file_failure("open", path, error);
+        return error.number();
+    }
+}
+
 // Open: ends silently at its first failing step, a cancelled dialog included.
 void Form1::Command8_Click()
 {
     skip([&] {
-        // 1: the question comes back until a save leaves an existing file
-        while (c.FileName().empty() && DHTMLEdit1.IsDirty()
-            && active_element(DHTMLEdit1).innerHTML() != platform::dhtml::DesignEngine::k_new_body) {
-            Answer answer = message_box("Do you want to save this document?", Buttons::yes_no_cancel);
-            if (answer == Answer::cancel)
-                return;
-            if (answer == Answer::no)
-                break;
-            Command9_Click();
-            if (platform::files::file_exists(c.FileName()))
-                break;
-        }
+        // 1
+        if (!may_replace_page())
+            return;
         // 2
+        const std::string shown_file = c.FileName();
         c.set_DialogTitle("Open Document");
         c.set_Filter(k_open_filter);
         c.show_open();
-        // 3
-        DHTMLEdit1.LoadDocument(c.FileName());
+        // 3: after a failed load the current file is again the page's own
+        if (load_document(c.FileName()) != 0) {
+            c.set_FileName(shown_file);
+            return;
+        }
         DHTMLEdit1.SetFocus();
         // 4
         if (!DHTMLEdit1.CurrentDocumentPath().empty()) {
@@ -116,7 +147,10 @@ void Form1::fh46_Click()
         message_box("Previous Used Document or Code Could not be founded!", Buttons::ok, Icon::information);
         return;
     }
-    skip([&] { DHTMLEdit1.LoadDocument(Text1.Text()); });
+    bool replace = false;
+    skip([&] { replace = may_replace_page(); });
+    if (replace)
+        load_document(Text1.Text());
 }
 
 // Print
@@ -149,10 +183,19 @@ void Form1::h5754_Click()
             Buttons::ok, Icon::exclamation);
         return;
     }
-    // 3
+    // 3: the saved file takes the page's place, so unsaved changes are asked
+    // about; a file that cannot be shown is named with the reason
     if (last_characters(file, 3) == "htm" || last_characters(file, 3) == "HTM" || last_characters(file, 4) == "html"
         || last_characters(file, 4) == "HTML") {
-        skip([&] { navigate_design_view(file); });
+        bool replace = false;
+        skip([&] { replace = may_replace_page(); });
+        if (!replace)
+            return;
+        try {
+            navigate_design_view(file);
+        } catch (const platform::Error& error) {
+            show_file_failure("open", file, error);
+        }
         return;
     }
     // 4
@@ -165,13 +208,14 @@ void Form1::hf6r7_Click()
     unload();
 }
 
-// Close: an untitled, changed document is saved, kept or dropped by the user.
+// Close: a document changed since its last load or save is saved, kept or
+// dropped by the user.
 void Form1::Form_Unload(bool& Cancel)
 {
     for (;;) {
         // 1
         bool ask = false;
-        skip([&] { ask = DHTMLEdit1.IsDirty() && c.FileName().empty(); });
+        skip([&] { ask = DHTMLEdit1.DOM().unsaved(); });
         if (!ask)
             return;
         Answer answer = message_box("Do you want save this Document?", Buttons::yes_no_cancel, Icon::question);
@@ -183,9 +227,10 @@ void Form1::Form_Unload(bool& Cancel)
         // 4
         if (answer == Answer::no)
             return;
-        // 3: a completed save keeps the window open with the saved document
+        // 3: a completed save keeps the window open with the saved document; a
+        // save that did not happen asks again
         skip([&] { Command9_Click(); });
-        if (!c.FileName().empty()) {
+        if (!DHTMLEdit1.DOM().unsaved()) {
             Cancel = true;
             return;
         }

@@ -190,7 +190,7 @@ void Form1::design()
         b.set_Style(1);
         b.set_BackColor(k_button_colour);
         b.set_ToolTipText(entry.tooltip);
-        b.set_Caption(entry.face);
+        b.set_Picture(entry.picture);
     }
 
     for (Control* control : std::initializer_list<Control*> { &Label8, &Combo1, &Label22, &Combo3, &Combo4, &Text5 })
@@ -317,8 +317,12 @@ void Form1::load_command_line_document()
         std::size_t count = platform::text::char_count(path);
         path = count >= 2 ? std::string(platform::text::char_substr(path, 1, count - 2)) : std::string();
     }
-    skip([&] { DHTMLEdit1.LoadDocument(path); });
-    skip([&] { c.set_FileName(path); });
+    // A page that cannot be read does not become the current file, so no save
+    // replaces it; a path where nothing is yet names the file to save to.
+    const int failure = load_document(path);
+    if (failure == 0 || failure == platform::error_number::file_not_found
+        || failure == platform::error_number::path_not_found)
+        skip([&] { c.set_FileName(path); });
     skip([&] {
         if (!DHTMLEdit1.CurrentDocumentPath().empty())
             set_Caption(file_name_of(DHTMLEdit1.CurrentDocumentPath()) + " - " + std::string(k_program_name));

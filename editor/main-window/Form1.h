@@ -85,6 +85,9 @@ public:
     void func_save();
     // Shows a file in the design view's own window.
     void navigate_design_view(std::string_view address);
+    // Asks whether to save a page changed since its last load or save before
+    // another page takes its place; false when the user cancels.
+    bool may_replace_page();
 
     // The click handlers that other windows and the menu items run.
     void Command8_Click(); // Open
@@ -110,6 +113,7 @@ private:
     void wire_style_commands();
     void wire_dialog_openers();
     void load_command_line_document();
+    int load_document(std::string_view path);
 
     // Form1.cpp
     void Form_Load();

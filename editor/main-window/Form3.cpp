@@ -24,7 +24,9 @@ void Form3::design()
 
     Image1.move(0, 0, 12780, 4725);
     Image1.set_Stretch(true);
+    Image1.set_Picture("splash");
     Image2.move(120, 120, 480, 480);
+    Image2.set_Picture("logo");
 
     TextFont status_font;
     status_font.Name = "Trebuchet MS";
@@ -37,16 +39,20 @@ void Form3::design()
     Label1.set_Font(status_font);
     Label1.set_BackStyle(0);
 
+    TextFont title_font = status_font;
+    title_font.Size = 15.75;
     Label2.move(5640, 360, 6000, 495);
     Label2.set_Caption("Brenix HTML Editor");
+    Label2.set_Font(title_font);
+    Label2.set_ForeColor(rgb(22, 70, 127));
     Label3.move(5640, 1680, 6000, 255);
-    Label3.set_Caption("Version 5.0");
+    Label3.set_Caption("Version 5.0 Atelier Edition");
+    Label3.set_ForeColor(0x404040);
     Label4.move(5640, 3960, 6000, 255);
     Label4.set_Caption("WYSIWYG web page editor");
-    for (Label* label : { &Label2, &Label3, &Label4 }) {
+    Label4.set_ForeColor(0x404040);
+    for (Label* label : { &Label2, &Label3, &Label4 })
         label->set_BackStyle(0);
-        label->set_ForeColor(0x404040);
-    }
     for (Control* control : std::initializer_list<Control*> { &Image1, &Image2, &Label1, &Label2, &Label3, &Label4 })
         control->set_MousePointer(pointer::hourglass);
 

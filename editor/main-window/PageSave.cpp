@@ -1,13 +1,13 @@
 // The save routine: the design view's page with the editor's two marks, its own
 // folder references made relative, backslashes as slashes and without "file://",
-// written to the current file.
+// written to the current file in the encoding the page was read in.
 
 #include "editor/main-window/Form1.h"
+#include "editor/main-window/FileFailure.h"
 #include "editor/main-window/PageTexts.h"
-#include "platform/files/Attributes.h"
-#include "platform/files/FileOperations.h"
+#include "platform/dhtml/PageEncoding.h"
+#include "platform/files/FileContent.h"
 #include "platform/files/FileSearch.h"
-#include "platform/forms/ErrorMode.h"
 #include "platform/text/Utf8.h"
 
 namespace editor {
@@ -34,21 +34,16 @@ bool delete_next(platform::richtext::RichTextBox& buffer, std::string_view text)
     return true;
 }
 
-// Writes the text beside the file first and then puts it in the file's place in
-// one step, so a write that fails leaves the previous file as it was. A
-// read-only file is refused before anything is written.
-void write_page(platform::richtext::RichTextBox& buffer, const std::string& path)
+// Writes the buffer's text in the page's encoding in place of the file, in one
+// step (a failure leaves the previous file as it was). A failure is shown to the
+// user, naming the file and the reason, and then ends the save.
+void write_page(const platform::richtext::RichTextBox& buffer, const std::string& path,
+    const platform::dhtml::PageEncoding& encoding)
 {
-    if (platform::files::file_exists(path) && platform::files::is_read_only(path))
-        throw platform::Error(platform::error_number::path_file_access);
-    std::string temporary = path + ".~save";
-    for (int attempt = 1; platform::files::file_exists(temporary); ++attempt)
-        temporary = path + ".~save" + std::to_string(attempt);
     try {
-        buffer.SaveFile(temporary, platform::richtext::plain_text);
-        platform::files::replace_file(temporary, path);
-    } catch (const platform::Error&) {
-        platform::forms::skip([&] { platform::files::delete_file(temporary); });
+        platform::files::save_file(path, platform::dhtml::encode_page(buffer.Text(), encoding));
+    } catch (const platform::Error& error) {
+        show_file_failure("save", path, error);
         throw;
     }
 }
@@ -95,8 +90,9 @@ void Form1::func_save()
     // 7. File prefixes.
     saveT.set_SelStart(0);
     while (delete_next(saveT, "file://")) { }
-    // 8
-    write_page(saveT, c.FileName());
+    // 8. The page counts as changed again only after its next change.
+    write_page(saveT, c.FileName(), DHTMLEdit1.DOM().encoding());
+    DHTMLEdit1.DOM().set_unsaved(false);
     // 9
     set_Caption(platform::files::find_file(c.FileName()) + " - " + std::string(k_program_name));
     Text1.set_Text(c.FileName());

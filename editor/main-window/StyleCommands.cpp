@@ -9,6 +9,7 @@
 #include "platform/error/Error.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/forms/Services.h"
+#include "platform/text/Formats.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Rounding.h"
 #include "platform/text/Utf8.h"
@@ -41,12 +42,13 @@ Element& body_of(platform::dhtml::DHTMLEdit& view)
     return *body;
 }
 
-// A typed answer as a 16-bit whole number, a half going to the even neighbour;
-// number stays as it was when the answer is no number or out of range.
+// A typed answer, read with the user's decimal sign, as a 16-bit whole number, a
+// half going to the even neighbour; number stays as it was when the answer is no
+// number or out of range.
 void convert_answer(std::string_view answer, std::int16_t& number)
 {
     skip([&] {
-        if (std::optional<double> value = platform::text::parse_number(answer))
+        if (std::optional<double> value = platform::text::parse_number(answer, platform::text::decimal_sign()))
             number = platform::text::round_to_int16(*value);
     });
 }
@@ -95,8 +97,8 @@ void Form1::Command44_Click()
     skip([&] { DHTMLEdit1.SetFocus(); });
 }
 
-// Text Spacing: an answer that is no number or above 10 is asked once more, and
-// the second answer goes in untested. Every step is skipped silently when it
+// Text Spacing: an answer that is no number (read with the user's decimal sign)
+// or above 10 is asked once more, and the second answer goes in untested. Every step is skipped silently when it
 // fails.
 void Form1::Command46_Click()
 {
@@ -104,7 +106,7 @@ void Form1::Command46_Click()
     skip([&] { answer = input_box("Type Letter Spacing in Number 1-10", "HTML Editor"); });
     bool taken = false;
     skip([&] {
-        std::optional<double> value = platform::text::parse_number(answer);
+        std::optional<double> value = platform::text::parse_number(answer, platform::text::decimal_sign());
         taken = value && *value <= 10;
     });
     if (!taken)

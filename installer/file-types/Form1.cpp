@@ -69,7 +69,7 @@ void Form1::Form_Load()
     std::string own_folder = platform::shell::program_folder();
     // 1. The label and the icon.
     skip([&] { Label1.set_Caption(k_program_name); });
-    skip([&] { Image1.set_Picture("icon"); });
+    skip([&] { Image1.set_Picture(Icon()); });
     // 2. Without the registration template there is nothing to build.
     if (!platform::files::file_exists(own_folder + "\\reg\\reg.reg")) {
         message_box("Cannot load Windows Registry binary values.", Buttons::ok, Icon::critical);
@@ -105,9 +105,11 @@ void Form1::Form_Load()
 }
 
 // Doubles every backslash of loadpath's text, searching from behind each pair
-// it writes. The entry's text is a folder name; a double quote in it is escaped
-// as well and a line end dropped, so that no folder name can end the script's
-// string value and add lines of its own to the registry script.
+// it writes to the end of the text (a negative end, so that no pass measures the
+// whole text: the loop stays linear in the entry's length). The entry's text is
+// a folder name; a double quote in it is escaped as well and a line end dropped,
+// so that no folder name can end the script's string value and add lines of its
+// own to the registry script.
 void Form1::double_backslashes()
 {
     skip([&] { loadpath.set_SelStart(0); });
@@ -115,7 +117,7 @@ void Form1::double_backslashes()
     std::int32_t position = 0;
     while (!(done && loadpath.SelStart() == position)) {
         position = loadpath.SelStart();
-        skip([&] { loadpath.Find("\\", loadpath.SelStart() + loadpath.SelLength(), length_of(loadpath)); });
+        skip([&] { loadpath.Find("\\", loadpath.SelStart() + loadpath.SelLength(), -1); });
         if (!loadpath.SelText().empty())
             skip([&] { loadpath.set_SelText("\\\\"); });
         else

@@ -44,10 +44,9 @@ void Form6::Form_Load()
 void Form6::Command1_Click()
 {
     platform::files::set_attributes(k_entry, 7);
-    // The read-me's path is quoted, so that its blanks stay inside the one
-    // argument Notepad takes.
+    // Unquoted: Notepad takes its whole command line, blanks and all, as the path.
     platform::shell::start_command(
-        "notepad.exe \"" + installpath + "\\doc\\readme.txt\"", platform::shell::WindowStyle::normal_no_focus);
+        "notepad.exe " + installpath + "\\doc\\readme.txt", platform::shell::WindowStyle::normal_no_focus);
     platform::shell::start_command("ext\\vantrel32.exe", platform::shell::WindowStyle::normal_focus);
     unload();
 }

@@ -35,7 +35,7 @@ void DesignEngine::set_DocumentHTML(std::string_view html)
 void DesignEngine::NewDocument()
 {
     m_current_path.clear();
-    show(new_page(), "");
+    show({ new_page(), PageEncoding() }, "");
 }
 
 void DesignEngine::LoadDocument(std::string_view path)
@@ -44,28 +44,28 @@ void DesignEngine::LoadDocument(std::string_view path)
         m_current_path.clear();
         throw Error(error_number::invalid_call, "DHTMLEdit", "LoadDocument reads files; use LoadURL for web addresses.");
     }
-    std::string text;
+    DecodedPage page;
     try {
-        text = read_page(path);
+        page = read_page(path);
     } catch (...) {
         m_current_path.clear();
         throw;
     }
     m_current_path = path;
-    show(std::move(text), path);
+    show(std::move(page), path);
 }
 
 void DesignEngine::LoadURL(std::string_view address)
 {
-    std::string text;
+    DecodedPage page;
     try {
-        text = read_page(address);
+        page = read_page(address, m_web_wait);
     } catch (...) {
         m_current_path.clear();
         throw;
     }
     m_current_path = address;
-    show(std::move(text), address);
+    show(std::move(page), address);
 }
 
 void DesignEngine::navigate(std::string_view address)
@@ -73,12 +73,14 @@ void DesignEngine::navigate(std::string_view address)
     LoadURL(address);
 }
 
-void DesignEngine::show(std::string html, std::string_view address)
+void DesignEngine::show(DecodedPage page, std::string_view address)
 {
-    m_document.load(std::move(html));
+    m_document.load(std::move(page.text));
+    m_document.set_encoding(std::move(page.encoding));
     m_address = address;
     m_document.parentWindow().set_current_address(address);
     m_document.set_dirty(false);
+    m_document.set_unsaved(false);
     m_document.notify_display_changed();
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Navigator.h"
+#include "platform/dhtml/PageLoader.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,8 +39,10 @@ public:
     // Loads a file (a drive or native path, or a file:// address).
     // CurrentDocumentPath holds it afterwards, "" after a failure, which throws.
     void LoadDocument(std::string_view path);
-    // Loads a file path, a file:// address or an http:// or https:// address.
+    // Loads a file path, a file:// address or an http:// or https:// address; a
+    // web address is given up after the web wait (PageLoader.h).
     void LoadURL(std::string_view address);
+    void set_web_wait(std::chrono::milliseconds wait) { m_web_wait = wait; }
     // True after a change since the last load or new document.
     bool IsDirty() const { return m_document.dirty(); }
     const std::string& CurrentDocumentPath() const { return m_current_path; }
@@ -60,13 +64,14 @@ public:
 
 private:
     void navigate(std::string_view address) override;
-    // Shows a freshly read page: not dirty, observers told.
-    void show(std::string html, std::string_view address);
+    // Shows a freshly read page: not dirty, nothing unsaved, observers told.
+    void show(DecodedPage page, std::string_view address);
 
     Document m_document;
     std::string m_current_path;
     std::string m_address;
     PrintHandler m_print_handler;
+    std::chrono::milliseconds m_web_wait = k_web_wait;
     bool m_show_details = false;
 };
 

@@ -344,6 +344,7 @@ void Document::remove_observer(DocumentObserver& observer)
 void Document::content_changed()
 {
     m_dirty = true;
+    m_unsaved = true;
     notify_display_changed();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dhtml/Element.h"
 #include "platform/dhtml/Node.h"
 #include "platform/dhtml/NodePool.h"
+#include "platform/dhtml/PageEncoding.h"
 #include "platform/dhtml/Text.h"
 #include "platform/dhtml/Window.h"
 
@@ -64,6 +65,13 @@ public:
 
     bool dirty() const { return m_dirty; }
     void set_dirty(bool dirty) { m_dirty = dirty; }
+    // Changed since the page was last read or written to its file: a change sets
+    // it, as it sets dirty, but a save clears it where dirty stays.
+    bool unsaved() const { return m_unsaved; }
+    void set_unsaved(bool unsaved) { m_unsaved = unsaved; }
+    // The encoding the page was read in, which its save writes again.
+    const PageEncoding& encoding() const { return m_encoding; }
+    void set_encoding(PageEncoding encoding) { m_encoding = std::move(encoding); }
     void add_observer(DocumentObserver& observer);
     void remove_observer(DocumentObserver& observer);
     // After every change of the content: dirty, then the observers are told.
@@ -147,6 +155,8 @@ private:
     Window m_window;
     Element* m_active_element = nullptr;
     bool m_dirty = false;
+    bool m_unsaved = false;
+    PageEncoding m_encoding;
 };
 
 }  // namespace platform::dhtml

@@ -1,11 +1,9 @@
 #include "platform/dhtml/PageLoader.h"
 
-#include "platform/dhtml/TagAttributes.h"
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/error/Error.h"
 #include "platform/files/FileContent.h"
 #include "platform/text/AsciiCase.h"
-#include "platform/text/Utf8.h"
 
 #include <curl/curl.h>
 
@@ -64,20 +62,25 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     return length;
 }
 
-[[noreturn]] void fail(std::string_view address, std::string_view why)
+[[noreturn]] void fail(std::string_view why)
 {
-    throw Error(error_number::file_not_found, "DHTMLEdit",
-                "Cannot load " + std::string(address) + ": " + std::string(why));
+    throw Error(error_number::file_not_found, "DHTMLEdit", std::string(why));
 }
 
-std::string download(std::string_view address)
+// The page's bytes and the charset its server named.
+struct WebPage {
+    std::string bytes;
+    std::string charset;
+};
+
+WebPage download(std::string_view address, std::chrono::milliseconds wait)
 {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (initialised != CURLE_OK)
-        fail(address, curl_easy_strerror(initialised));
+        fail(curl_easy_strerror(initialised));
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
-        fail(address, "no connection could be made");
+        fail("no connection could be made");
     std::string url(address);
     Download result;
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
@@ -85,18 +88,19 @@ std::string download(std::string_view address)
     curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 120L);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(wait.count()));
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result);
     CURLcode code = curl_easy_perform(curl.get());
     if (result.too_large)
-        fail(address, "the page is too large");
+        fail("the page is too large");
     if (code != CURLE_OK)
-        fail(address, curl_easy_strerror(code));
-    return std::move(result.bytes);
+        fail(curl_easy_strerror(code));
+    const char* content_type = nullptr;
+    curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &content_type);
+    return { std::move(result.bytes), content_type ? charset_parameter(content_type) : std::string() };
 }
 
 }  // namespace
@@ -125,10 +129,12 @@ std::string file_path_of(std::string_view address)
     return "/" + path;
 }
 
-std::string read_page(std::string_view address)
+DecodedPage read_page(std::string_view address, std::chrono::milliseconds web_wait)
 {
-    std::string bytes = is_web_address(address) ? download(address) : files::read_file(file_path_of(address));
-    return text::from_file_bytes(bytes);
+    if (!is_web_address(address))
+        return decode_page(files::read_file(file_path_of(address)));
+    WebPage page = download(address, web_wait);
+    return decode_page(page.bytes, page.charset);
 }
 
 }  // namespace platform::dhtml

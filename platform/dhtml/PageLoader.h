@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/dhtml/PageEncoding.h"
+
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -12,10 +15,14 @@ bool is_web_address(std::string_view address);
 // is already a path and comes back unchanged.
 std::string file_path_of(std::string_view address);
 
-// The text of the page at address: a file path or file:// address through the
-// files layer, an http:// or https:// address through libcurl. Bytes are read
-// as UTF-8, falling back to Windows-1252. Throws platform::Error when the page
-// cannot be read.
-std::string read_page(std::string_view address);
+// How long a web address may take to send its page: a user waits so long.
+inline constexpr std::chrono::milliseconds k_web_wait { 15000 };
+
+// The page at address and the encoding it was read in (decode_page): a file
+// path or file:// address through the files layer (only a regular file is
+// read), an http:// or https:// address through libcurl, given up when it has
+// not come within web_wait. Throws platform::Error when the page cannot be read;
+// its description says why.
+DecodedPage read_page(std::string_view address, std::chrono::milliseconds web_wait = k_web_wait);
 
 }  // namespace platform::dhtml

@@ -8,8 +8,10 @@ std::string error_description(int number)
     case error_number::invalid_call: return "Invalid procedure call or argument";
     case error_number::overflow: return "Overflow";
     case error_number::type_mismatch: return "Type mismatch";
+    case error_number::bad_file_name: return "Bad file name or number";
     case error_number::file_not_found: return "File not found";
     case error_number::file_already_exists: return "File already exists";
+    case error_number::disk_full: return "Disk full";
     case error_number::permission_denied: return "Permission denied";
     case error_number::path_file_access: return "Path/File access error";
     case error_number::path_not_found: return "Path not found";

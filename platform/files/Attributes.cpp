@@ -1,8 +1,8 @@
 #include "platform/files/Attributes.h"
 
 #include "platform/files/AttributeStore.h"
-#include "platform/files/DrivePath.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileName.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -36,13 +36,13 @@ int attributes_of(const std::string& native, const struct stat& info)
 
 int get_attributes(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     return attributes_of(native, status_of(native));
 }
 
 void set_attributes(std::string_view path, int attributes)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     struct stat info = status_of(native);
     attributes &= stored_flags;
     if (!(attributes & attribute::read_only) && (info.st_mode & write_bits) == 0) {

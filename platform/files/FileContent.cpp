@@ -3,11 +3,14 @@
 #include "platform/error/Error.h"
 #include "platform/files/AttributeStore.h"
 #include "platform/files/Attributes.h"
-#include "platform/files/DrivePath.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileName.h"
+#include "platform/files/FileOperations.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,12 +34,66 @@ private:
     int m_fd;
 };
 
+// The links a symbolic link may pass through before it counts as a loop.
+constexpr int k_most_links = 40;
+
+void write_all(int fd, std::string_view bytes, const std::string& native)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw_system_error(errno, native);
+        }
+        done += static_cast<std::size_t>(count);
+    }
+}
+
+// The file a native path names with its symbolic links followed, also a link to
+// a file that does not exist yet; a relative link counts from the link's folder.
+std::string linked_file(std::string native)
+{
+    for (int link = 0; link < k_most_links; ++link) {
+        struct stat info {};
+        if (lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return native;
+        std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        ssize_t length = readlink(native.c_str(), target.data(), target.size());
+        if (length < 0)
+            throw_system_error(errno, native);
+        target.resize(static_cast<std::size_t>(length));
+        if (!target.starts_with('/'))
+            target = native.substr(0, native.find_last_of('/') + 1) + target;
+        native = target;
+    }
+    throw_file_error(error_number::path_file_access);
+}
+
+// Creates a new file beside native under a name nothing else has (native
+// followed by ".~" and eight hexadecimal digits) and gives its descriptor.
+int create_beside(const std::string& native, std::string& name)
+{
+    std::random_device entropy;
+    for (;;) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".~%08x", static_cast<unsigned>(entropy()));
+        name = native + suffix;
+        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST && errno != EINTR)
+            throw_system_error(errno, name);
+    }
+}
+
 }  // namespace
 
 std::string read_file(std::string_view path)
 {
-    std::string native = native_path(path);
-    Descriptor file(open(native.c_str(), O_RDONLY | O_CLOEXEC));
+    std::string native = checked_native_path(path);
+    Descriptor file(open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw_system_error(errno, native);
     struct stat info {};
@@ -60,7 +117,7 @@ std::string read_file(std::string_view path)
 
 void write_file(std::string_view path, std::string_view bytes)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     struct stat info {};
     bool exists = stat(native.c_str(), &info) == 0;
     if (exists && (!S_ISREG(info.st_mode) || is_read_only(native)))
@@ -70,15 +127,25 @@ void write_file(std::string_view path, std::string_view bytes)
         throw_system_error(errno, native);
     if (!exists)
         forget_attributes(native);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t count = write(file.get(), bytes.data() + done, bytes.size() - done);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw_file_error(error_number::path_file_access);
-        }
-        done += static_cast<std::size_t>(count);
+    write_all(file.get(), bytes, native);
+}
+
+void save_file(std::string_view path, std::string_view bytes)
+{
+    std::string target = linked_file(checked_native_path(path));
+    struct stat info {};
+    if (stat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || is_read_only(target)))
+        throw_file_error(error_number::path_file_access);
+    std::string temporary;
+    Descriptor file(create_beside(target, temporary));
+    try {
+        write_all(file.get(), bytes, target);
+        if (fsync(file.get()) != 0)
+            throw_system_error(errno, target);
+        replace_file(temporary, target);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
     }
 }
 

@@ -40,6 +40,9 @@ void throw_system_error(int error_code, const std::string& native)
         throw_file_error(error_number::permission_denied);
     case EEXIST:
         throw_file_error(error_number::file_already_exists);
+    case ENOSPC:
+    case EDQUOT:
+        throw_file_error(error_number::disk_full);
     default:
         throw_file_error(error_number::path_file_access);
     }

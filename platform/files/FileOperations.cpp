@@ -3,9 +3,9 @@
 #include "platform/error/Error.h"
 #include "platform/files/AttributeStore.h"
 #include "platform/files/Attributes.h"
-#include "platform/files/DrivePath.h"
 #include "platform/files/FileContent.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileName.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,7 +36,7 @@ bool same_file(const struct stat& a, const struct stat& b)
 
 void delete_file(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     struct stat info = existing(native);
     if (S_ISDIR(info.st_mode))
         throw_file_error(error_number::file_not_found);
@@ -52,8 +52,8 @@ void delete_file(std::string_view path)
 
 void copy_file(std::string_view from, std::string_view to)
 {
-    std::string source = native_path(from);
-    std::string target = native_path(to);
+    std::string source = checked_native_path(from);
+    std::string target = checked_native_path(to);
     struct stat source_info = existing(source);
     if (!S_ISREG(source_info.st_mode))
         throw_file_error(error_number::file_not_found);
@@ -66,12 +66,15 @@ void copy_file(std::string_view from, std::string_view to)
     }
     int attributes = get_attributes(source) & (attribute::read_only | hidden_or_system);
     write_file(target, read_file(source));
+    // A copied program can be run like its source.
+    if (chmod(target.c_str(), source_info.st_mode & 0777) != 0)
+        throw_system_error(errno, target);
     store_attributes(target, attributes);
 }
 
 std::int64_t file_length(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     struct stat info = existing(native);
     if (!S_ISREG(info.st_mode))
         throw_file_error(error_number::file_not_found);
@@ -80,8 +83,8 @@ std::int64_t file_length(std::string_view path)
 
 void rename_file(std::string_view from, std::string_view to)
 {
-    std::string source = native_path(from);
-    std::string target = native_path(to);
+    std::string source = checked_native_path(from);
+    std::string target = checked_native_path(to);
     struct stat source_info = existing(source);
     struct stat target_info {};
     if (stat(target.c_str(), &target_info) == 0) {
@@ -99,8 +102,8 @@ void rename_file(std::string_view from, std::string_view to)
 
 void replace_file(std::string_view from, std::string_view to)
 {
-    std::string source = native_path(from);
-    std::string target = native_path(to);
+    std::string source = checked_native_path(from);
+    std::string target = checked_native_path(to);
     struct stat source_info = existing(source);
     if (!S_ISREG(source_info.st_mode))
         throw_file_error(error_number::file_not_found);

@@ -11,7 +11,7 @@ namespace platform::files {
 void delete_file(std::string_view path);
 
 // Copies from to to, replacing a file of that name; the copy takes the source's
-// attributes. A missing source gives "File not found", a missing destination
+// attributes and its permission bits (a program stays runnable). A missing source gives "File not found", a missing destination
 // folder "Path not found", a read-only destination or a folder of that name
 // "Path/File access error", a copy onto the source itself "Permission denied".
 void copy_file(std::string_view from, std::string_view to);

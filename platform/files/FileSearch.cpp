@@ -3,6 +3,7 @@
 #include "platform/error/Error.h"
 #include "platform/files/Attributes.h"
 #include "platform/files/DrivePath.h"
+#include "platform/files/FileName.h"
 
 #include <sys/stat.h>
 
@@ -10,6 +11,8 @@ namespace platform::files {
 
 std::string find_file(std::string_view path)
 {
+    if (!is_windows_path(path))
+        return {};
     std::string native = native_path(path);
     struct stat info {};
     if (stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode))

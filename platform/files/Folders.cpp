@@ -3,8 +3,8 @@
 #include "platform/error/Error.h"
 #include "platform/files/AttributeStore.h"
 #include "platform/files/Attributes.h"
-#include "platform/files/DrivePath.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileName.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace platform::files {
 
 void make_folder(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     if (mkdir(native.c_str(), 0777) != 0) {
         if (errno == EEXIST)
             throw_file_error(error_number::path_file_access);
@@ -30,7 +30,7 @@ void make_folder(std::string_view path)
 
 void remove_folder(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     struct stat info {};
     if (stat(native.c_str(), &info) != 0)
         throw_file_error(error_number::path_not_found);
@@ -46,7 +46,7 @@ void remove_folder(std::string_view path)
 
 std::vector<FolderEntry> list_folder(std::string_view path)
 {
-    std::string native = native_path(path);
+    std::string native = checked_native_path(path);
     DIR* dir = opendir(native.c_str());
     if (!dir) {
         if (errno == EACCES)
@@ -56,7 +56,7 @@ std::vector<FolderEntry> list_folder(std::string_view path)
     std::vector<std::string> names;
     while (const dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name != "." && name != "..")
+        if (name != "." && name != ".." && is_windows_name(name))
             names.push_back(std::move(name));
     }
     closedir(dir);

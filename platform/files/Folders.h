@@ -22,7 +22,8 @@ struct FolderEntry {
 };
 
 // The entries of a folder, hidden and system ones included, ordered by name
-// ignoring letter case (ties by bytes). "Path not found" when it is missing.
+// ignoring letter case (ties by bytes). Names that Windows cannot hold
+// (FileName.h) are left out. "Path not found" when it is missing.
 std::vector<FolderEntry> list_folder(std::string_view path);
 
 }  // namespace platform::files

@@ -2,6 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/files/DrivePath.h"
+#include "platform/files/FileName.h"
 #include "platform/files/Folders.h"
 
 #include <filesystem>
@@ -23,7 +24,8 @@ std::vector<char> letters()
 
 std::optional<std::string> native_folder(std::string_view drive_path)
 {
-    if (!files::is_drive_path(drive_path))
+    // A name Windows refuses names no folder of a drive.
+    if (!files::is_drive_path(drive_path) || !files::is_windows_path(drive_path))
         return std::nullopt;
     std::string folder = files::native_path(drive_path);
     std::error_code error;

@@ -333,6 +333,12 @@ void Form::set_StartUpPosition(StartPosition position)
     m_state.start_up_position = position;
 }
 
+void Form::set_Icon(std::string_view picture)
+{
+    m_state.icon = picture;
+    changed(Aspect::picture);
+}
+
 Value Form::get(std::string_view property) const
 {
     if (is_member(property, "Name"))
@@ -367,6 +373,8 @@ Value Form::get(std::string_view property) const
         return m_state.show_in_taskbar;
     if (is_member(property, "StartUpPosition"))
         return static_cast<int>(m_state.start_up_position);
+    if (is_member(property, "Icon"))
+        return m_state.icon;
     if (is_member(property, "Loaded"))
         return m_loaded;
     if (is_member(property, "Active"))
@@ -398,6 +406,8 @@ void Form::set(std::string_view property, const Value& value)
         set_BackColor(static_cast<Color>(value.to_number()));
     else if (is_member(property, "MousePointer"))
         set_MousePointer(value.to_int());
+    else if (is_member(property, "Icon"))
+        set_Icon(value.to_string());
     else
         throw UnknownMember(m_name + " has no property " + std::string(property));
 }

@@ -112,6 +112,10 @@ public:
     void set_ShowInTaskbar(bool on);
     StartPosition StartUpPosition() const { return m_state.start_up_position; }
     void set_StartUpPosition(StartPosition position);
+    // The window's icon, a picture name as Image's Picture holds it; "icon", the
+    // program's own icon, unless the window names another.
+    const std::string& Icon() const { return m_state.icon; }
+    void set_Icon(std::string_view picture);
 
     // Loads the window when it is not loaded (the Load handler runs inside),
     // places it by StartUpPosition at its first showing, makes it visible and
@@ -210,6 +214,7 @@ private:
         bool max_button = true;
         bool show_in_taskbar = true;
         StartPosition start_up_position = StartPosition::windows_default;
+        std::string icon = "icon";
     };
     State m_state;
 };

@@ -79,7 +79,7 @@ void TextBox::set_SelText(std::string_view text)
 void TextBox::replace(int start, int count, std::string_view text)
 {
     std::size_t from = platform::text::byte_offset(m_text, static_cast<std::size_t>(start));
-    std::size_t to = platform::text::byte_offset(m_text, static_cast<std::size_t>(start + count));
+    std::size_t to = from + platform::text::byte_offset(std::string_view(m_text).substr(from), static_cast<std::size_t>(count));
     m_text.replace(from, to - from, text);
     m_sel_start = start + static_cast<int>(platform::text::char_count(text));
     m_sel_length = 0;

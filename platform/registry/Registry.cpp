@@ -24,9 +24,14 @@ constexpr std::array<RootName, 5> k_roots { {
     { "HKEY_CURRENT_CONFIG", "HKCC" },
 } };
 
-// The path's components without empty ones; the root key comes back in full,
-// HKEY_CLASSES_ROOT as the keys it stands for.
-std::vector<std::string> components(std::string_view path)
+// The limits of the registry format: a key name holds up to 255 characters, a
+// value name up to 16,383, and keys nest up to 512 levels below their root.
+constexpr std::size_t k_key_name_length = 255;
+constexpr std::size_t k_value_name_length = 16383;
+constexpr std::size_t k_depth = 512;
+
+// The path's components as written, without empty ones.
+std::vector<std::string> split_path(std::string_view path)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -38,6 +43,32 @@ std::vector<std::string> components(std::string_view path)
             parts.emplace_back(path.substr(start, end - start));
         start = end + 1;
     }
+    return parts;
+}
+
+// Whether text holds a control character (0 to 31), which could end a line of a
+// registry script.
+bool has_control_character(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            return true;
+    }
+    return false;
+}
+
+// A key name holds printable characters only.
+bool is_key_name(std::string_view name)
+{
+    return !has_control_character(name) && text::char_count(name) <= k_key_name_length;
+}
+
+// The path's components; the root key comes back in full, HKEY_CLASSES_ROOT as
+// the keys it stands for. A path with an unknown root, a key name the format
+// cannot hold or more levels than it allows is refused.
+std::vector<std::string> components(std::string_view path)
+{
+    std::vector<std::string> parts = split_path(path);
     if (parts.empty())
         throw Error(error_number::invalid_call, "Registry");
     std::string root = root_key_name(parts.front());
@@ -46,10 +77,24 @@ std::vector<std::string> components(std::string_view path)
     if (root == k_classes_root) {
         std::vector<std::string> view { "HKEY_LOCAL_MACHINE", "SOFTWARE", "Classes" };
         view.insert(view.end(), parts.begin() + 1, parts.end());
-        return view;
+        parts = std::move(view);
+    } else {
+        parts.front() = root;
     }
-    parts.front() = root;
+    if (parts.size() - 1 > k_depth)
+        throw Error(error_number::invalid_call, "Registry");
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (!is_key_name(parts[i]))
+            throw Error(error_number::invalid_call, "Registry");
+    }
     return parts;
+}
+
+// A value name the format can hold: a registry script writes it on one line.
+void check_value_name(std::string_view name)
+{
+    if (name.find('\n') != std::string_view::npos || text::char_count(name) > k_value_name_length)
+        throw Error(error_number::invalid_call, "Registry");
 }
 
 std::string hex_bytes(std::string_view bytes)
@@ -97,11 +142,23 @@ std::string quoted(std::string_view text)
     return out + '"';
 }
 
+std::string typed_hex(std::uint32_t type, std::string_view bytes)
+{
+    char prefix[24];
+    std::snprintf(prefix, sizeof prefix, "hex(%x):", static_cast<unsigned>(type));
+    return prefix + hex_bytes(bytes);
+}
+
+// The value as a script writes it. Strings with control characters, and every
+// expandable and multi-string, are written in hexadecimal (UTF-16 with their
+// closing '\0'), so that no value can break the script's lines.
 std::string value_text(const RegistryValue& value)
 {
     switch (value.type) {
     case value_type::string:
-        return quoted(value.data);
+        if (!has_control_character(value.data))
+            return quoted(value.data);
+        return typed_hex(value.type, utf16_bytes(value.data + '\0'));
     case value_type::dword:
         if (value.data.size() == 4) {
             char digits[16];
@@ -112,15 +169,12 @@ std::string value_text(const RegistryValue& value)
     case value_type::binary:
         return "hex:" + hex_bytes(value.data);
     case value_type::expand_string:
-        return "hex(2):" + hex_bytes(utf16_bytes(value.data + '\0'));
     case value_type::multi_string:
-        return "hex(7):" + hex_bytes(utf16_bytes(value.data + '\0'));
+        return typed_hex(value.type, utf16_bytes(value.data + '\0'));
     default:
         break;
     }
-    char prefix[24];
-    std::snprintf(prefix, sizeof prefix, "hex(%x):", static_cast<unsigned>(value.type));
-    return prefix + hex_bytes(value.data);
+    return typed_hex(value.type, value.data);
 }
 
 } // namespace
@@ -185,9 +239,10 @@ void Registry::create_key(std::string_view key)
 
 bool Registry::delete_key(std::string_view key)
 {
-    std::vector<std::string> parts = components(key);
-    if (parts.size() < 2)
+    // The root keys stay, HKEY_CLASSES_ROOT among them.
+    if (split_path(key).size() < 2)
         return false;
+    std::vector<std::string> parts = components(key);
     Key* parent = &m_roots.at(text::fold_case(parts.front()));
     for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
         auto found = parent->subkeys.find(text::fold_case(parts[i]));
@@ -211,6 +266,7 @@ std::optional<RegistryValue> Registry::value(std::string_view key, std::string_v
 
 void Registry::set_value(std::string_view key, std::string_view name, RegistryValue value)
 {
+    check_value_name(name);
     Key& found = make(key);
     auto [entry, added] = found.values.try_emplace(text::fold_case(name));
     if (added)
@@ -249,16 +305,36 @@ void Registry::export_key(const Key& key, const std::string& path, std::string& 
     out += "\r\n[" + path + "]\r\n";
     for (const auto& [folded, entry] : key.values)
         out += (entry.first.empty() ? std::string("@") : quoted(entry.first)) + "=" + value_text(entry.second) + "\r\n";
-    for (const auto& [folded, subkey] : key.subkeys)
-        export_key(subkey, path + "\\" + subkey.name, out);
 }
 
 std::string Registry::export_text() const
 {
     std::string out = "Windows Registry Editor Version 5.00\r\n";
+    // Depth first, each key before its subkeys, without recursion: one frame a
+    // level holds the key, its next subkey and the length of its path.
+    struct Frame {
+        const Key* key;
+        std::map<std::string, Key>::const_iterator next;
+        std::size_t path_length;
+    };
     for (const auto& [folded, root] : m_roots) {
-        for (const auto& [sub_folded, subkey] : root.subkeys)
-            export_key(subkey, root.name + "\\" + subkey.name, out);
+        std::string path = root.name;
+        // A root key always exists: it is written only for values of its own.
+        if (!root.values.empty())
+            export_key(root, path, out);
+        std::vector<Frame> stack { { &root, root.subkeys.begin(), path.size() } };
+        while (!stack.empty()) {
+            Frame& top = stack.back();
+            if (top.next == top.key->subkeys.end()) {
+                stack.pop_back();
+                continue;
+            }
+            const Key& subkey = (top.next++)->second;
+            path.resize(top.path_length);
+            path += "\\" + subkey.name;
+            export_key(subkey, path, out);
+            stack.push_back({ &subkey, subkey.subkeys.begin(), path.size() });
+        }
     }
     return out;
 }

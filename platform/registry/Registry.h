@@ -14,7 +14,10 @@
 // they were first written with. HKEY_CLASSES_ROOT is the view of
 // HKEY_LOCAL_MACHINE\SOFTWARE\Classes, as on the original system where no
 // per-user classes exist. The name "" is a key's default value (@ in scripts).
-// A path with an unknown root key raises "Invalid procedure call or argument".
+// A path with an unknown root key, a key name of more than 255 characters or
+// with control characters, a path more than 512 levels below its root and a
+// value name of more than 16,383 characters or with a line feed raise "Invalid
+// procedure call or argument", as the registry format holds none of them.
 namespace platform::registry {
 
 class Registry {
@@ -25,7 +28,7 @@ public:
     // Makes the key and every missing key above it.
     void create_key(std::string_view key);
     // Removes the key with everything below it; false when it does not exist.
-    // The root keys themselves stay.
+    // The root keys themselves stay, HKEY_CLASSES_ROOT among them.
     bool delete_key(std::string_view key);
 
     std::optional<RegistryValue> value(std::string_view key, std::string_view name) const;
@@ -40,7 +43,7 @@ public:
 
     // The whole registry as a registry script ("Windows Registry Editor Version
     // 5.00", every key with its values); importing it into an empty registry
-    // gives this registry back.
+    // gives this registry back, whatever the values hold.
     std::string export_text() const;
 
     bool operator==(const Registry&) const = default;
@@ -55,6 +58,7 @@ private:
     const Key* find(std::string_view path) const;
     Key* find(std::string_view path);
     Key& make(std::string_view path);
+    // Writes the key's header line and its values.
     static void export_key(const Key& key, const std::string& path, std::string& out);
 
     std::map<std::string, Key> m_roots; // by folded full name

@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryScript.h"
 
+#include "platform/encoding/Charset.h"
 #include "platform/error/Error.h"
 #include "platform/text/Lines.h"
 #include "platform/text/Utf8.h"
@@ -119,19 +120,72 @@ std::optional<RegistryValue> parse_data(std::string_view data, bool unicode)
     auto bytes = hex_bytes(data.substr(colon + 1));
     if (!bytes)
         return std::nullopt;
-    if (type != value_type::expand_string && type != value_type::multi_string)
+    if (type != value_type::string && type != value_type::expand_string && type != value_type::multi_string)
         return RegistryValue { type, *bytes };
-    std::string text = unicode ? from_utf16(*bytes) : text::from_file_bytes(*bytes);
-    // An expandable string ends in one '\0', a multi-string's list in two.
+    std::string text = unicode ? from_utf16(*bytes) : encoding::decode_utf8(*bytes);
+    // A string ends in one '\0', a multi-string's list in two.
     if (!text.empty() && text.back() == '\0')
         text.pop_back();
-    if (type == value_type::expand_string) {
-        if (auto nul = text.find('\0'); nul != std::string::npos)
-            text.erase(nul);
-    } else if (!text.empty() && text.back() != '\0') {
+    if (type == value_type::multi_string && !text.empty() && text.back() != '\0')
         text += '\0';
-    }
     return RegistryValue { type, text };
+}
+
+// A key line: "[PATH]" makes the key and makes it the one values go to,
+// "[-PATH]" deletes it. False when the line cannot be read or names a key the
+// registry cannot hold (an unknown root key among them).
+bool read_key_line(Registry& registry, const std::string& line, std::optional<std::string>& key)
+{
+    std::size_t close = line.rfind(']');
+    if (close == std::string::npos)
+        return false;
+    std::string path = line.substr(1, close - 1);
+    try {
+        if (!path.empty() && path.front() == '-') {
+            registry.delete_key(path.substr(1));
+        } else {
+            registry.create_key(path);
+            key = path;
+        }
+    } catch (const Error&) {
+        return false;
+    }
+    return true;
+}
+
+// A value line of key: NAME=DATA or @=DATA, DATA "-" deleting the value. False
+// when it cannot be read.
+bool read_value_line(Registry& registry, const std::string& key, const std::string& line, bool unicode)
+{
+    std::string name;
+    std::size_t pos = 0;
+    if (line.front() == '@') {
+        pos = 1;
+    } else if (line.front() == '"') {
+        auto read = quoted_string(line, pos);
+        if (!read)
+            return false;
+        name = *read;
+    } else {
+        return false;
+    }
+    std::string_view rest = trimmed(std::string_view(line).substr(pos));
+    if (rest.empty() || rest.front() != '=')
+        return false;
+    std::string_view data = trimmed(rest.substr(1));
+    try {
+        if (data == "-") {
+            registry.delete_value(key, name);
+            return true;
+        }
+        auto value = parse_data(data, unicode);
+        if (!value)
+            return false;
+        registry.set_value(key, name, std::move(*value));
+    } catch (const Error&) {
+        return false; // a name the registry cannot hold
+    }
+    return true;
 }
 
 } // namespace
@@ -143,10 +197,10 @@ std::string script_text(std::string_view bytes)
         return from_utf16(bytes.substr(2));
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    return text::from_file_bytes(bytes);
+    return encoding::decode_utf8(bytes);
 }
 
-void import_registry_script(Registry& registry, std::string_view text)
+std::size_t import_registry_script(Registry& registry, std::string_view text)
 {
     std::vector<std::string> lines = text::lines_of(text);
     std::size_t next = 0;
@@ -157,6 +211,7 @@ void import_registry_script(Registry& registry, std::string_view text)
     if (!unicode && header != k_version4)
         throw Error(error_number::invalid_call, "Registry");
 
+    std::size_t unread = 0;
     std::optional<std::string> key; // the key that values go to; none outside a key
     for (++next; next < lines.size(); ++next) {
         std::string line(trimmed(lines[next]));
@@ -169,48 +224,15 @@ void import_registry_script(Registry& registry, std::string_view text)
         if (line.empty() || line.front() == ';')
             continue;
         if (line.front() == '[') {
-            std::size_t close = line.rfind(']');
             key.reset();
-            if (close == std::string::npos)
-                continue;
-            std::string path = line.substr(1, close - 1);
-            try {
-                if (!path.empty() && path.front() == '-') {
-                    registry.delete_key(path.substr(1));
-                } else {
-                    registry.create_key(path);
-                    key = path;
-                }
-            } catch (const Error&) {
-                // an unknown root key: the lines under it are skipped
-            }
+            if (!read_key_line(registry, line, key))
+                ++unread;
             continue;
         }
-        if (!key)
-            continue;
-        std::string name;
-        std::size_t pos = 0;
-        if (line.front() == '@') {
-            pos = 1;
-        } else if (line.front() == '"') {
-            auto read = quoted_string(line, pos);
-            if (!read)
-                continue;
-            name = *read;
-        } else {
-            continue;
-        }
-        std::string_view rest = trimmed(std::string_view(line).substr(pos));
-        if (rest.empty() || rest.front() != '=')
-            continue;
-        std::string_view data = trimmed(rest.substr(1));
-        if (data == "-") {
-            registry.delete_value(*key, name);
-            continue;
-        }
-        if (auto value = parse_data(data, unicode))
-            registry.set_value(*key, name, std::move(*value));
+        if (!key || !read_value_line(registry, *key, line, unicode))
+            ++unread;
     }
+    return unread;
 }
 
 } // namespace platform::registry

@@ -11,11 +11,17 @@
 // updates take a lock (registry.lock beside it), so a program that imports a
 // script while another reads sees the registry before or after the import,
 // never half of it.
+//
+// A store file that this store cannot have written (empty, without its header,
+// with a line it cannot read or cut off in a line) is damaged: the first reader
+// or update keeps it aside as registry.reg.damaged (registry.reg.damaged1... when
+// that name is taken), says so on standard error, and the registry goes on from
+// empty.
 namespace platform::registry {
 
 std::string registry_file();
 
-// The stored registry; empty when the file does not exist yet.
+// The stored registry; empty when the file does not exist yet or was damaged.
 Registry read_registry();
 
 // Reads the stored registry, applies change and stores the result, under one

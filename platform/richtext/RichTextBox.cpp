@@ -1,11 +1,13 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/encoding/Charset.h"
 #include "platform/error/Error.h"
 #include "platform/files/FileContent.h"
 #include "platform/richtext/RichTextFormat.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::richtext {
 
@@ -16,7 +18,7 @@ std::string_view valid_text(std::string_view text, std::string& storage)
 {
     if (text::is_valid_utf8(text))
         return text;
-    storage = text::from_file_bytes(text);
+    storage = encoding::decode_utf8(text);
     return storage;
 }
 
@@ -36,8 +38,10 @@ RichTextBox::RichTextBox(std::string_view text)
 
 void RichTextBox::set_Text(std::string_view text)
 {
-    std::string storage;
-    m_buffer.assign(valid_text(text, storage));
+    if (std::optional<std::size_t> characters = text::valid_utf8_length(text))
+        m_buffer.assign(text, *characters);
+    else
+        m_buffer.assign(encoding::decode_utf8(text));
     m_sel_start = 0;
     m_sel_length = 0;
 }
@@ -86,14 +90,16 @@ void RichTextBox::set_SelText(std::string_view text)
 
 void RichTextBox::SaveFile(std::string_view path, int file_type)
 {
-    std::string text = m_buffer.text();
-    files::write_file(path, file_type == plain_text ? text : to_rich_text(text));
+    if (file_type == plain_text)
+        files::write_file(path, m_buffer.contiguous());
+    else
+        files::write_file(path, to_rich_text(m_buffer.contiguous()));
 }
 
 void RichTextBox::LoadFile(std::string_view path)
 {
     std::string bytes = files::read_file(path);
-    set_Text(is_rich_text(bytes) ? from_rich_text(bytes) : text::from_file_bytes(bytes));
+    set_Text(is_rich_text(bytes) ? from_rich_text(bytes) : encoding::decode_utf8(bytes));
 }
 
 }  // namespace platform::richtext

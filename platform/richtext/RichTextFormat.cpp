@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextFormat.h"
 
+#include "platform/encoding/Charset.h"
 #include "platform/text/Utf8.h"
 
 #include <array>
@@ -18,7 +19,7 @@ unsigned char windows_1252_byte(char32_t c)
     static const std::map<char32_t, unsigned char> bytes = [] {
         std::map<char32_t, unsigned char> result;
         for (int b = 0x80; b <= 0xFF; ++b) {
-            std::string decoded = text::from_file_bytes(std::string(1, static_cast<char>(b)));
+            std::string decoded = encoding::decode_utf8(std::string(1, static_cast<char>(b)));
             std::size_t pos = 0;
             result[text::decode_at(decoded, pos)] = static_cast<unsigned char>(b);
         }
@@ -230,7 +231,7 @@ private:
         if (b < 0x80)
             m_text += static_cast<char>(b);
         else
-            m_text += text::from_file_bytes(std::string(1, static_cast<char>(b)));
+            m_text += encoding::decode_utf8(std::string(1, static_cast<char>(b)));
         m_last_was_par = false;
     }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cctype>
 #include <cstring>
 
 namespace platform::richtext {
@@ -62,6 +61,73 @@ const char* find_either(const char* data, const char* end, char a, char b)
     return nullptr;
 }
 
+// Sixteen bytes compared at once (SSE2 on x86-64, NEON on ARM).
+typedef signed char Bytes __attribute__((vector_size(16)));
+
+Bytes splat(char c)
+{
+    Bytes bytes;
+    for (int lane = 0; lane < 16; ++lane)
+        bytes[lane] = static_cast<signed char>(c);
+    return bytes;
+}
+
+bool any_lane(Bytes bytes)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &bytes, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The first place of a byte in either of its cases.
+std::optional<std::size_t> find_byte(std::string_view text, char lower, char upper)
+{
+    const char* hit = find_either(text.data(), text.data() + text.size(), lower, upper);
+    if (!hit)
+        return std::nullopt;
+    return static_cast<std::size_t>(hit - text.data());
+}
+
+// The first place where every byte of lower or of upper (the same length, two
+// bytes or more) stands, each in either case. Sixteen places are tested at once
+// for the first and the last byte; only where both stand are the others compared.
+std::optional<std::size_t> find_bytes(std::string_view text, const std::string& lower, const std::string& upper)
+{
+    const std::size_t length = lower.size();
+    if (text.size() < length)
+        return std::nullopt;
+    const char* data = text.data();
+    auto matches = [&](std::size_t at) {
+        for (std::size_t i = 0; i < length; ++i) {
+            if (data[at + i] != lower[i] && data[at + i] != upper[i])
+                return false;
+        }
+        return true;
+    };
+    const std::size_t places = text.size() - length + 1;
+    const Bytes first_lower = splat(lower.front()), first_upper = splat(upper.front());
+    const Bytes last_lower = splat(lower.back()), last_upper = splat(upper.back());
+    std::size_t at = 0;
+    for (; at + 16 <= places; at += 16) {
+        Bytes first;
+        Bytes last;
+        std::memcpy(&first, data + at, 16);
+        std::memcpy(&last, data + at + length - 1, 16);
+        Bytes both = ((first == first_lower) | (first == first_upper)) & ((last == last_lower) | (last == last_upper));
+        if (!any_lane(both))
+            continue;
+        for (int lane = 0; lane < 16; ++lane) {
+            if (both[lane] && matches(at + static_cast<std::size_t>(lane)))
+                return at + static_cast<std::size_t>(lane);
+        }
+    }
+    for (; at < places; ++at) {
+        if (matches(at))
+            return at;
+    }
+    return std::nullopt;
+}
+
 // ASCII characters that some character beyond ASCII folds to. A needle made of
 // other ASCII characters only can be compared byte by byte.
 const std::array<bool, 128>& ascii_fold_targets()
@@ -87,12 +153,17 @@ TextBuffer::TextBuffer(std::string_view text)
 
 void TextBuffer::assign(std::string_view text)
 {
+    assign(text, count_chars(text.data(), text.size()));
+}
+
+void TextBuffer::assign(std::string_view text, std::size_t characters)
+{
     m_buffer.assign(initial_gap, '\0');
     m_buffer.append(text);
     m_gap_begin = 0;
     m_gap_end = initial_gap;
     m_gap_chars = 0;
-    m_chars = count_chars(text.data(), text.size());
+    m_chars = characters;
     remember(0, 0);
 }
 
@@ -103,6 +174,16 @@ std::string TextBuffer::text() const
     out.append(m_buffer, 0, m_gap_begin);
     out.append(m_buffer, m_gap_end);
     return out;
+}
+
+std::string_view TextBuffer::contiguous()
+{
+    if (m_gap_begin <= byte_size() - m_gap_begin)
+        move_gap(0, 0);
+    else
+        move_gap(byte_size(), m_chars);
+    return m_gap_begin == 0 ? std::string_view(m_buffer).substr(m_gap_end)
+                            : std::string_view(m_buffer).substr(0, m_gap_begin);
 }
 
 unsigned char TextBuffer::byte_at(std::size_t logical) const
@@ -252,10 +333,6 @@ const TextBuffer::Needle& TextBuffer::prepare(std::string_view needle)
             m_needle.lower += static_cast<char>(c);
             m_needle.upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
         }
-        // Look for a byte without letter case, which is rarer in text than letters.
-        auto rare = std::find_if(m_needle.folded.begin(), m_needle.folded.end(),
-                                 [](char32_t c) { return !std::isalnum(static_cast<int>(c)) && c != ' '; });
-        m_needle.anchor = rare == m_needle.folded.end() ? 0 : static_cast<std::size_t>(rare - m_needle.folded.begin());
     }
     return m_needle;
 }
@@ -268,15 +345,18 @@ std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view
     if (length == 0 || start > end || end - start < length)
         return std::nullopt;
 
-    // The text from start to end must lie in one piece: behind the gap, or the
-    // gap moves to start.
-    std::size_t begin = locate(start);
-    if (begin < m_gap_begin) {
-        move_gap(begin, start);
-        begin = m_gap_begin;
-    }
+    // The text from start to end must lie in one piece: when the gap stands
+    // inside it, the gap moves to its nearer end.
+    const std::size_t begin = locate(start);
     const std::size_t stop = locate(end);
-    const std::string_view rest(m_buffer.data() + begin + gap_size(), stop - begin);
+    if (begin < m_gap_begin && m_gap_begin < stop) {
+        if (m_gap_begin - begin <= stop - m_gap_begin)
+            move_gap(begin, start);
+        else
+            move_gap(stop, end);
+    }
+    const char* const piece = stop <= m_gap_begin ? m_buffer.data() : m_buffer.data() + gap_size();
+    const std::string_view rest(piece + begin, stop - begin);
 
     auto found = [&](std::size_t at) {
         std::size_t chars = start + count_chars(rest.data(), at);
@@ -286,22 +366,10 @@ std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view
 
     if (!needle.lower.empty()) {
         // Only ASCII that nothing else folds to: compare single bytes.
-        const std::size_t anchor = needle.anchor;
-        const char* const data = rest.data();
-        for (std::size_t from = anchor; from < rest.size();) {
-            const char* hit = find_either(data + from, data + rest.size(), needle.lower[anchor], needle.upper[anchor]);
-            if (!hit)
-                break;
-            std::size_t at = static_cast<std::size_t>(hit - data) - anchor;
-            from = at + anchor + 1;
-            if (at + length > rest.size())
-                break;
-            std::size_t i = 0;
-            while (i < length && (data[at + i] == needle.lower[i] || data[at + i] == needle.upper[i]))
-                ++i;
-            if (i == length)
-                return found(at);
-        }
+        auto at = length == 1 ? find_byte(rest, needle.lower[0], needle.upper[0])
+                              : find_bytes(rest, needle.lower, needle.upper);
+        if (at)
+            return found(*at);
         return std::nullopt;
     }
 

@@ -22,7 +22,12 @@ public:
     explicit TextBuffer(std::string_view text = {});
 
     void assign(std::string_view text);
+    // The same, for a text whose number of characters is known.
+    void assign(std::string_view text, std::size_t characters);
     std::string text() const;
+    // The text in one piece, without a copy: the gap goes to the nearer end.
+    // Valid until the next change.
+    std::string_view contiguous();
     std::size_t length() const { return m_chars; }
 
     // Up to count characters from start (clamped to the text).
@@ -49,14 +54,12 @@ private:
     void remember(std::size_t char_index, std::size_t logical) const;
 
     // A search text made ready: its folded characters and, when it holds only
-    // ASCII that no other character folds to, its bytes in both cases and the
-    // index of the byte to scan for.
+    // ASCII that no other character folds to, its bytes in both cases.
     struct Needle {
         std::string text;
         std::vector<char32_t> folded;
         std::string lower;
         std::string upper;
-        std::size_t anchor = 0;
     };
     const Needle& prepare(std::string_view needle);
 

@@ -1,5 +1,6 @@
 #include "platform/shell/BatchInterpreter.h"
 
+#include "platform/encoding/Charset.h"
 #include "platform/error/Error.h"
 #include "platform/files/DrivePath.h"
 #include "platform/files/FileContent.h"
@@ -103,7 +104,7 @@ BatchInterpreter::BatchInterpreter(std::ostream& out, std::ostream& err, Program
 
 int BatchInterpreter::run_file(std::string_view path, const std::vector<std::string>& arguments)
 {
-    Frame frame { std::string(path), arguments, text::lines_of(text::from_file_bytes(files::read_file(path))), 0 };
+    Frame frame { std::string(path), arguments, text::lines_of(encoding::decode_utf8(files::read_file(path))), 0 };
     while (frame.next < frame.lines.size()) {
         std::string line = expanded(frame, frame.lines[frame.next++]);
         if (execute(frame, line) == Flow::stop)

@@ -1,5 +1,7 @@
 #include "platform/shell/CommandText.h"
 
+#include <utility>
+
 namespace platform::shell {
 
 namespace {
@@ -58,27 +60,39 @@ std::vector<std::string> split_arguments(std::string_view text)
     }
 }
 
-CommandText parse_command_text(std::string_view text)
+namespace {
+
+// The program's name at the start of text and the index just behind it.
+std::pair<std::string, std::size_t> program_part(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && is_blank(text[i]))
         ++i;
-    CommandText command;
-    std::size_t rest = text.size();
     if (i < text.size() && text[i] == '"') {
         std::size_t close = text.find('"', i + 1);
         std::size_t end = close == std::string_view::npos ? text.size() : close;
-        command.program = std::string(text.substr(i + 1, end - i - 1));
-        rest = close == std::string_view::npos ? text.size() : close + 1;
-    } else {
-        std::size_t end = i;
-        while (end < text.size() && !is_blank(text[end]))
-            ++end;
-        command.program = std::string(text.substr(i, end - i));
-        rest = end;
+        return { std::string(text.substr(i + 1, end - i - 1)), close == std::string_view::npos ? text.size() : close + 1 };
     }
-    command.arguments = split_arguments(text.substr(rest));
-    return command;
+    std::size_t end = i;
+    while (end < text.size() && !is_blank(text[end]))
+        ++end;
+    return { std::string(text.substr(i, end - i)), end };
+}
+
+} // namespace
+
+CommandText parse_command_text(std::string_view text)
+{
+    auto [program, rest] = program_part(text);
+    return { std::move(program), split_arguments(text.substr(rest)) };
+}
+
+std::string_view command_tail(std::string_view text)
+{
+    std::size_t rest = program_part(text).second;
+    while (rest < text.size() && is_blank(text[rest]))
+        ++rest;
+    return text.substr(rest);
 }
 
 } // namespace platform::shell

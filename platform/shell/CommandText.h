@@ -24,6 +24,10 @@ struct CommandText {
 // stay as they are. Leading blanks are skipped.
 CommandText parse_command_text(std::string_view text);
 
+// The text after the program's name, the blanks after it skipped: the command
+// line as a program that takes it whole reads it (Notepad's file name).
+std::string_view command_tail(std::string_view text);
+
 // The arguments alone, by the rules above.
 std::vector<std::string> split_arguments(std::string_view text);
 

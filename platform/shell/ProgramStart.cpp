@@ -17,15 +17,17 @@ namespace {
 
 constexpr std::string_view k_command_interpreter = "C:\\WINDOWS\\system32\\cmd.exe";
 
-bool under_script()
+bool is_set(const char* name)
 {
-    const char* script = std::getenv("FORMS_SCRIPT");
-    return script && *script;
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
-// Echoes the start, then runs program (found already) unless a script runs.
-void start_found(
-    std::string_view command_text, const std::string& program, std::vector<std::string> arguments, WindowStyle style)
+// Echoes the start, then runs program (found already) unless a script runs: a
+// script's clock is virtual, so its program's starts are only echoed, or, with
+// FORMS_START_SCRIPTS set, carried out to their end before the script goes on.
+void start_found(std::string_view command_text, const std::string& program, std::vector<std::string> arguments,
+    std::string_view command_tail, WindowStyle style)
 {
     std::string runner = program;
     if (is_batch_file(program)) {
@@ -35,8 +37,11 @@ void start_found(
         arguments.insert(arguments.begin(), { "/c", program });
     }
     forms::echo_program_start(command_text, style_name(style));
-    if (!under_script())
-        spawn_program(runner, arguments, style);
+    std::string tail(command_tail);
+    if (!is_set("FORMS_SCRIPT"))
+        spawn_program(runner, arguments, style, tail);
+    else if (is_set("FORMS_START_SCRIPTS"))
+        run_program(runner, arguments, style, tail);
 }
 
 std::string found_or_fail(std::string_view name)
@@ -52,12 +57,12 @@ std::string found_or_fail(std::string_view name)
 void start_command(std::string_view command_text, WindowStyle style)
 {
     CommandText command = parse_command_text(command_text);
-    start_found(command_text, found_or_fail(command.program), command.arguments, style);
+    start_found(command_text, found_or_fail(command.program), command.arguments, command_tail(command_text), style);
 }
 
 void start_program(std::string_view path, WindowStyle style)
 {
-    start_found(path, found_or_fail(path), {}, style);
+    start_found(path, found_or_fail(path), {}, {}, style);
 }
 
 void open_document(std::string_view path, WindowStyle style)
@@ -69,7 +74,7 @@ void open_document(std::string_view path, WindowStyle style)
     if (!command_text)
         throw Error(error_number::invalid_call, "Shell");
     CommandText command = parse_command_text(*command_text);
-    start_found(path, found_or_fail(command.program), command.arguments, style);
+    start_found(path, found_or_fail(command.program), command.arguments, command_tail(*command_text), style);
 }
 
 } // namespace platform::shell

@@ -8,9 +8,13 @@
 //
 // Every start first finds its program ("File not found" when there is none),
 // then is echoed on the headless backend as the script driver's line
-// start "COMMAND TEXT" STYLE (the text the program passed), then runs, except
-// under a script (FORMS_SCRIPT set), where it is only echoed. Batch files run in
-// the command interpreter C:\WINDOWS\system32\cmd.exe ("cmd.exe /c FILE ARGS").
+// start "COMMAND TEXT" STYLE (the text the program passed), then runs (Process.h
+// says what the started program learns). Under a script (FORMS_SCRIPT set), whose
+// clock is virtual, a start is only echoed; with FORMS_START_SCRIPTS set as well
+// it is carried out, and the scripted program waits for the started one to end
+// before its script goes on, as if the script had given it the time. Batch files
+// run in the command interpreter C:\WINDOWS\system32\cmd.exe ("cmd.exe /c FILE
+// ARGS").
 // Callable only while a platform::forms::Application exists.
 namespace platform::shell {
 

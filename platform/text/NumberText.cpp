@@ -133,8 +133,16 @@ double number_text_value(std::string_view text)
     return decimal_value(s);
 }
 
-std::optional<double> parse_number(std::string_view text)
+std::optional<double> parse_number(std::string_view text, std::string_view decimal_sign)
 {
+    if (decimal_sign != ".") {
+        std::size_t sign = text.find(decimal_sign);
+        if (text.find('.') != std::string_view::npos || decimal_sign.empty())
+            return std::nullopt;
+        if (sign == std::string_view::npos)
+            return parse_number(text);
+        return parse_number(std::string(text.substr(0, sign)) + "." + std::string(text.substr(sign + decimal_sign.size())));
+    }
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);

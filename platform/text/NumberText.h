@@ -16,11 +16,12 @@ namespace platform::text {
 double number_text_value(std::string_view text);
 
 // The number a whole text stands for, as a typed answer is converted to a number:
-// blanks and tabs around it, an optional sign, digits with one decimal point (a point),
-// an optional exponent, or "&H" / "&O" and hexadecimal or octal digits. Nothing for any
-// other text: "5px", "", "abc", "1 2". Throws platform::Error 6 (overflow) for a number
-// beyond the range of a double.
-std::optional<double> parse_number(std::string_view text);
+// blanks and tabs around it, an optional sign, digits with one decimal sign (a point
+// unless another is given, such as the user's), an optional exponent, or "&H" / "&O"
+// and hexadecimal or octal digits. Nothing for any other text: "5px", "", "abc",
+// "1 2", and "1.5" where the decimal sign is a comma. Throws platform::Error 6
+// (overflow) for a number beyond the range of a double.
+std::optional<double> parse_number(std::string_view text, std::string_view decimal_sign = ".");
 
 // value as decimal text: whole numbers without a decimal point or a leading blank
 // ("3", "-12"), others as the shortest text that reads back to the same value ("0.5",

@@ -1,5 +1,6 @@
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -12,14 +13,6 @@ namespace platform::text {
 namespace {
 
 constexpr char32_t replacement = 0xFFFD;
-
-// Windows-1252 bytes 0x80..0x9F; the five unassigned ones map to the C1 control of the same value.
-constexpr std::array<char32_t, 32> cp1252_high = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // Length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
 std::size_t valid_sequence_length(std::string_view s, std::size_t pos)
@@ -58,6 +51,26 @@ std::size_t valid_sequence_length(std::string_view s, std::size_t pos)
             return 0;
     }
     return length;
+}
+
+// The number of bytes below 0x80 from pos on, up to limit of them: pages are
+// mostly ASCII, so eight bytes are looked at a time.
+std::size_t ascii_run(std::string_view s, std::size_t pos, std::size_t limit)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t end = pos + std::min(limit, s.size() - pos);
+    std::size_t at = pos;
+    while (at + 8 <= end) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        std::uint64_t high_bits = word & 0x8080808080808080ull;
+        if (high_bits)
+            return at - pos + static_cast<std::size_t>(std::countr_zero(high_bits)) / 8;
+        at += 8;
+    }
+    while (at < end && bytes[at] < 0x80)
+        ++at;
+    return at - pos;
 }
 
 }  // namespace
@@ -105,16 +118,30 @@ void append_utf8(std::string& out, char32_t c)
 std::size_t char_count(std::string_view s)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < s.size(); ++count)
-        decode_at(s, pos);
+    for (std::size_t pos = 0; pos < s.size();) {
+        std::size_t run = ascii_run(s, pos, s.size());
+        count += run;
+        pos += run;
+        if (pos < s.size()) {
+            decode_at(s, pos);
+            ++count;
+        }
+    }
     return count;
 }
 
 std::size_t byte_offset(std::string_view s, std::size_t char_index)
 {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < char_index && pos < s.size(); ++i)
-        decode_at(s, pos);
+    while (char_index > 0 && pos < s.size()) {
+        std::size_t run = ascii_run(s, pos, char_index);
+        pos += run;
+        char_index -= run;
+        if (char_index > 0 && pos < s.size()) {
+            decode_at(s, pos);
+            --char_index;
+        }
+    }
     return pos;
 }
 
@@ -132,30 +159,19 @@ std::string_view char_substr(std::string_view s, std::size_t start, std::size_t 
     return rest.substr(0, byte_offset(rest, length));
 }
 
-bool is_valid_utf8(std::string_view s)
+std::optional<std::size_t> valid_utf8_length(std::string_view s)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
-        // Pages are mostly ASCII: pass over eight such bytes at a time, and
-        // straight to the first byte that is not.
-        while (pos + 8 <= s.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + pos, 8);
-            std::uint64_t high_bits = word & 0x8080808080808080ull;
-            if (high_bits) {
-                pos += static_cast<std::size_t>(std::countr_zero(high_bits)) / 8;
-                break;
-            }
-            pos += 8;
-        }
+        std::size_t run = ascii_run(s, pos, s.size());
+        count += run;
+        pos += run;
         if (pos >= s.size())
             break;
+        ++count;
         unsigned char b = bytes[pos];
-        if (b < 0x80) {
-            ++pos;
-            continue;
-        }
         // Two-byte sequences (Latin letters with accents) are the common case.
         if (b >= 0xC2 && b <= 0xDF && pos + 1 < s.size() && (bytes[pos + 1] & 0xC0) == 0x80) {
             pos += 2;
@@ -163,29 +179,15 @@ bool is_valid_utf8(std::string_view s)
         }
         std::size_t length = valid_sequence_length(s, pos);
         if (length == 0)
-            return false;
+            return std::nullopt;
         pos += length;
     }
-    return true;
+    return count;
 }
 
-std::string from_file_bytes(std::string_view bytes)
+bool is_valid_utf8(std::string_view s)
 {
-    if (is_valid_utf8(bytes))
-        return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        std::size_t length = valid_sequence_length(bytes, pos);
-        if (length > 0) {
-            out.append(bytes.substr(pos, length));
-            pos += length;
-            continue;
-        }
-        unsigned char b = static_cast<unsigned char>(bytes[pos++]);
-        append_utf8(out, b >= 0x80 && b <= 0x9F ? cp1252_high[b - 0x80] : char32_t(b));
-    }
-    return out;
+    return valid_utf8_length(s).has_value();
 }
 
 char32_t fold_case(char32_t c)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,9 @@ std::size_t char_index(std::string_view s, std::size_t byte_offset);
 // Up to length characters from character start.
 std::string_view char_substr(std::string_view s, std::size_t start, std::size_t length = std::string_view::npos);
 
-// Bytes read from a file: valid UTF-8 stays as it is; every byte that is not part
-// of a valid UTF-8 sequence is taken as Windows-1252.
-std::string from_file_bytes(std::string_view bytes);
 bool is_valid_utf8(std::string_view s);
+// The number of characters of s when it is valid UTF-8, in the same pass.
+std::optional<std::size_t> valid_utf8_length(std::string_view s);
 
 // Simple case folding for comparisons that ignore letter case (ASCII, Latin-1,
 // Latin Extended-A, Greek and Cyrillic).

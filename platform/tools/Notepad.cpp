@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <iostream>
 
-// notepad: shows a text file. Its command line is the file's path, blanks
-// included, with or without double quotes around it. On the headless backend
-// without a script (no display, nobody to read it) it prints the path instead.
+// notepad: shows a text file. Its whole command line is the file's path, blanks
+// included, with or without double quotes around it: the command text's tail
+// when a program started it (TESSARY_COMMAND_TAIL), else its arguments joined by
+// blanks. On the headless backend without a script (no display, nobody to read
+// it) it prints the path instead.
 int main(int argc, char** argv)
 {
     using namespace platform::forms;
-    std::string file = command_line_of(argc, argv);
+    const char* tail = std::getenv("TESSARY_COMMAND_TAIL");
+    std::string file = tail ? std::string(tail) : command_line_of(argc, argv);
     if (file.size() >= 2 && file.front() == '"' && file.back() == '"')
         file = file.substr(1, file.size() - 2);
     Application app("Notepad", file, OnRuntimeError::end_program);

@@ -1,5 +1,6 @@
 #include "platform/tools/NotepadWindow.h"
 
+#include "platform/encoding/Charset.h"
 #include "platform/files/FileContent.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/forms/Services.h"
@@ -29,7 +30,7 @@ void NotepadWindow::Form_Load()
     std::size_t slash = m_file.find_last_of("\\/");
     set_Caption((slash == std::string::npos ? m_file : m_file.substr(slash + 1)) + " - Notepad");
     try {
-        Text1.set_Text(text::from_file_bytes(files::read_file(m_file)));
+        Text1.set_Text(encoding::decode_utf8(files::read_file(m_file)));
     } catch (const Error&) {
         forms::message_box(
             "Cannot find the " + m_file + " file.", forms::Buttons::ok, forms::Icon::exclamation, "Notepad");

@@ -6,6 +6,21 @@
 
 namespace platform::tools {
 
+const std::vector<std::string_view>& system_folders()
+{
+    static const std::vector<std::string_view> folders {
+        "C:\\WINDOWS",
+        "C:\\WINDOWS\\system32",
+        "C:\\WINDOWS\\system32\\dllcache",
+        "C:\\Program files",
+        "C:\\Documents and Settings",
+        "C:\\Documents and Settings\\All Users",
+        "C:\\Documents and Settings\\All Users\\Start Menu",
+        "C:\\Documents and Settings\\All Users\\Start Menu\\Programs",
+    };
+    return folders;
+}
+
 const std::vector<StandIn>& stand_ins()
 {
     static const std::vector<StandIn> table {
@@ -16,13 +31,14 @@ const std::vector<StandIn>& stand_ins()
         { "cmd", { "C:\\WINDOWS\\system32\\cmd.exe" } },
         { "regsvr32", { "C:\\WINDOWS\\system32\\regsvr32.exe" } },
         { "msiexec", { "C:\\WINDOWS\\system32\\msiexec.exe" } },
+        { "kernel32.dll", { "C:\\WINDOWS\\system32\\kernel32.dll" } },
     };
     return table;
 }
 
 void install_stand_ins(std::string_view built_folder)
 {
-    for (std::string_view folder : { "C:\\WINDOWS", "C:\\WINDOWS\\system32", "C:\\WINDOWS\\system32\\dllcache" }) {
+    for (std::string_view folder : system_folders()) {
         try {
             files::make_folder(folder);
         } catch (const Error& error) {

@@ -10,13 +10,15 @@ namespace platform::forms::qt {
 
 namespace {
 
-// A check box that leaves its state to the model.
+// A check box that leaves its state to the model. A click anywhere on it counts,
+// beside its text as well, as on the window system it was laid out for.
 class ModelCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
 
 protected:
     void nextCheckState() override { }
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
 };
 
 QCheckBox* box_widget(QWidget* widget)

@@ -46,8 +46,8 @@ void CommandButtonPeer::apply(Aspect aspect)
         break;
     case Aspect::picture:
     case Aspect::style: {
-        QPixmap picture = m_button.Style() == 1 ? load_picture(m_button.Picture()) : QPixmap();
-        push->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+        Picture picture = m_button.Style() == 1 ? Picture(m_button.Picture()) : Picture();
+        push->setIcon(picture.icon());
         push->setIconSize(picture.size());
         break;
     }

@@ -35,7 +35,7 @@ void PictureBoxPeer::apply(Aspect aspect)
 {
     auto* frame = static_cast<PictureFrame*>(widget());
     if (aspect == Aspect::picture)
-        frame->set_picture(load_picture(m_box.Picture()), false);
+        frame->set_picture(Picture(m_box.Picture()), false);
     else if (aspect == Aspect::style)
         frame->setFrameStyle(m_box.BorderStyle() == 1 ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
 }
@@ -50,7 +50,7 @@ ImagePeer::ImagePeer(Image& image)
 void ImagePeer::apply(Aspect aspect)
 {
     if (aspect == Aspect::picture || aspect == Aspect::style)
-        static_cast<PictureFrame*>(widget())->set_picture(load_picture(m_image.Picture()), m_image.Stretch());
+        static_cast<PictureFrame*>(widget())->set_picture(Picture(m_image.Picture()), m_image.Stretch());
 }
 
 CoolBarPeer::CoolBarPeer(CoolBar& bar)

@@ -6,6 +6,7 @@
 #include "platform/forms/UserInput.h"
 #include "platform/forms/qt/MenuPeer.h"
 #include "platform/forms/qt/MousePointer.h"
+#include "platform/forms/qt/Picture.h"
 #include "platform/forms/qt/QtBackend.h"
 #include "platform/forms/qt/QtColor.h"
 #include "platform/forms/qt/QtFont.h"
@@ -138,7 +139,8 @@ FormWindowPeer::FormWindowPeer(QtBackend& backend, Form& form)
     m_window->setObjectName(to_qstring(form.name()));
     m_window->setProperty(peer_property, QVariant::fromValue(static_cast<void*>(this)));
     m_window->setWindowFlags(flags_of(form));
-    for (Aspect aspect : { Aspect::caption, Aspect::colors, Aspect::font, Aspect::pointer, Aspect::place })
+    for (Aspect aspect :
+        { Aspect::caption, Aspect::colors, Aspect::font, Aspect::pointer, Aspect::picture, Aspect::place })
         changed(aspect);
 }
 
@@ -213,6 +215,9 @@ void FormWindowPeer::changed(Aspect aspect)
     }
     case Aspect::font:
         client()->setFont(to_qfont(m_form.Font()));
+        break;
+    case Aspect::picture:
+        m_window->setWindowIcon(Picture(m_form.Icon()).icon());
         break;
     case Aspect::pointer:
         if (auto cursor = cursor_of(m_form.MousePointer()))

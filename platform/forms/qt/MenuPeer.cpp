@@ -64,8 +64,9 @@ void MenuPeer::changed(Aspect aspect)
     switch (aspect) {
     case Aspect::caption:
     case Aspect::shortcut: {
+        // A separator shows no text: some styles draw a separator's text as a heading.
         m_action->setSeparator(m_item.is_separator());
-        QString text = to_qstring(m_item.Caption());
+        QString text = m_item.is_separator() ? QString() : to_qstring(m_item.Caption());
         if (m_item.Shortcut())
             text += u'\t' + to_qstring(key_text(*m_item.Shortcut()));
         m_action->setText(text);

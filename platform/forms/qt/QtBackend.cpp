@@ -33,6 +33,8 @@
 #include "platform/forms/qt/ModalDialogs.h"
 #include "platform/forms/qt/PagePrinter.h"
 #include "platform/forms/qt/PeerFactories.h"
+#include "platform/forms/qt/Picture.h"
+#include "platform/forms/qt/QtFont.h"
 #include "platform/forms/qt/QtText.h"
 #include "platform/forms/qt/SliderPeer.h"
 #include "platform/forms/qt/TextBoxPeer.h"
@@ -83,6 +85,10 @@ QtBackend::QtBackend()
         m_own_application = std::make_unique<QApplication>(g_argc, g_argv);
     // The model decides when the program ends, not the last window closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    install_window_fonts();
+    choose_icon_theme();
+    // Message boxes and prompts carry the program's icon, as its windows do.
+    QApplication::setWindowIcon(Picture("icon").icon());
     m_router = std::make_unique<InputRouter>();
     QApplication::instance()->installEventFilter(m_router.get());
 }

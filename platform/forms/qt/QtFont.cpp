@@ -2,6 +2,8 @@
 
 #include "platform/forms/qt/QtText.h"
 
+#include <QFontDatabase>
+
 namespace platform::forms::qt {
 
 QFont to_qfont(const TextFont& font)
@@ -13,6 +15,17 @@ QFont to_qfont(const TextFont& font)
     shown.setItalic(font.Italic);
     shown.setUnderline(font.Underline);
     return shown;
+}
+
+void install_window_fonts()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+    QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("Liberation Sans"));
 }
 
 } // namespace platform::forms::qt

@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -23,31 +22,12 @@ QWidget* make_widget(TextBox& box)
     return editor;
 }
 
-// Replaces only what differs, so that the view keeps its scroll position.
-void replace_text(QPlainTextEdit* editor, const QString& text)
-{
-    QString old = editor->toPlainText();
-    qsizetype prefix = 0;
-    qsizetype limit = std::min(old.size(), text.size());
-    while (prefix < limit && old[prefix] == text[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < limit - prefix && old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix])
-        ++suffix;
-    if (prefix == old.size() && prefix == text.size())
-        return;
-    QTextCursor cursor(editor->document());
-    cursor.setPosition(static_cast<int>(prefix));
-    cursor.setPosition(static_cast<int>(old.size() - suffix), QTextCursor::KeepAnchor);
-    cursor.insertText(text.mid(prefix, text.size() - suffix - prefix));
-}
-
 } // namespace
 
 TextBoxPeer::TextBoxPeer(TextBox& box)
     : WidgetPeer(box, make_widget(box))
     , m_box(box)
-    , m_multi_line(box.MultiLine())
+    , m_mapping(box.MultiLine())
 {
     widget()->setContextMenuPolicy(Qt::NoContextMenu);
     widget()->setAcceptDrops(false);
@@ -103,20 +83,30 @@ void TextBoxPeer::apply(Aspect aspect)
     }
 }
 
+// Only the part that differs is replaced, so the view keeps its scroll position
+// and the cost follows the change.
 void TextBoxPeer::apply_text()
 {
-    TextMapping mapping(m_box.Text(), m_multi_line);
-    if (auto* editor = qobject_cast<QPlainTextEdit*>(widget()))
-        replace_text(editor, mapping.shown());
-    else if (static_cast<QLineEdit*>(widget())->text() != mapping.shown())
-        static_cast<QLineEdit*>(widget())->setText(mapping.shown());
+    std::optional<TextMapping::Edit> edit = m_mapping.update(m_box.Text());
+    if (!edit)
+        return;
+    if (auto* editor = qobject_cast<QPlainTextEdit*>(widget())) {
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(edit->from);
+        cursor.setPosition(edit->to, QTextCursor::KeepAnchor);
+        cursor.insertText(edit->text);
+        return;
+    }
+    auto* line = static_cast<QLineEdit*>(widget());
+    QString shown = line->text();
+    shown.replace(edit->from, edit->to - edit->from, edit->text);
+    line->setText(shown);
 }
 
 void TextBoxPeer::apply_selection()
 {
-    TextMapping mapping(m_box.Text(), m_multi_line);
-    int start = mapping.to_widget(m_box.SelStart());
-    int end = mapping.to_widget(m_box.SelStart() + m_box.SelLength());
+    int start = m_mapping.to_widget(m_box.SelStart());
+    int end = m_mapping.to_widget(m_box.SelStart() + m_box.SelLength());
     if (auto* editor = qobject_cast<QPlainTextEdit*>(widget())) {
         QTextCursor cursor = editor->textCursor();
         cursor.setPosition(start);
@@ -164,9 +154,8 @@ void TextBoxPeer::selection_moved()
             ? (line->selectionStart() == position ? line->selectionEnd() : line->selectionStart())
             : position;
     }
-    TextMapping mapping(m_box.Text(), m_multi_line);
-    int start = mapping.to_model(std::min(anchor, position));
-    int end = mapping.to_model(std::max(anchor, position));
+    int start = m_mapping.to_model(std::min(anchor, position));
+    int end = m_mapping.to_model(std::max(anchor, position));
     if (start == m_box.SelStart() && end - start == m_box.SelLength())
         return;
     // State, not an event: the widget keeps its own selection (and the side its

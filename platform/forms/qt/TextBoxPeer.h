@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/qt/TextMapping.h"
 #include "platform/forms/qt/WidgetPeer.h"
 
 namespace platform::forms {
@@ -33,7 +34,7 @@ private:
     void selection_moved();
 
     TextBox& m_box;
-    bool m_multi_line;
+    TextMapping m_mapping; // the model's text as the widget shows it
     bool m_following = false; // the model takes the widget's selection
 };
 

@@ -1,6 +1,9 @@
 #include "EditorFixture.h"
 #include "platform/forms/UserInput.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace editor::testing {
 namespace {
 
@@ -32,7 +35,7 @@ TEST_F(Lifecycle, NewAsksForAnUntitledChangedPageAndCancelKeepsIt)
     EXPECT_EQ(main().Text4.Text(), "<p>Work</p>");
 }
 
-TEST_F(Lifecycle, NewAfterYesAndACancelledSaveDialogDiscardsThePage)
+TEST_F(Lifecycle, NewAfterYesAndACancelledSaveDialogKeepsThePage)
 {
     change_page();
     backend().queue_answer(Answer::yes);
@@ -42,21 +45,38 @@ TEST_F(Lifecycle, NewAfterYesAndACancelledSaveDialogDiscardsThePage)
         (std::vector<std::string> {
             R"(msgbox "Brenix HTML Editor" "Do you want to save this Document?" yesnocancel question -> yes)",
             R"(dialog save "Save Document" -> cancel)" }));
-    EXPECT_EQ(main().Text4.Text(), "");
-    EXPECT_FALSE(main().DHTMLEdit1.IsDirty());
-    EXPECT_EQ(main().Caption(), "Brenix HTML Editor");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<p>Work</p>");
+    EXPECT_TRUE(main().DHTMLEdit1.IsDirty());
 }
 
-TEST_F(Lifecycle, ATitledPageIsReplacedWithoutAQuestion)
+// A titled page changed since its last load or save is asked about as an
+// untitled one is; Yes saves it to its file without a dialog.
+TEST_F(Lifecycle, ATitledChangedPageIsAskedAboutAndSavedToItsFile)
 {
     backend().queue_file("C:\\site\\index.html");
     menu("sd4");
     change_page();
+    backend().queue_answer(Answer::yes);
     menu("g76h");
     menu("sd4");
     EXPECT_EQ(take_transcript(),
-        (std::vector<std::string> {
-            R"(dialog open "Open Document" -> "C:\\site\\index.html")", R"(dialog open "Open Document" -> cancel)" }));
+        (std::vector<std::string> { R"(dialog open "Open Document" -> "C:\\site\\index.html")",
+            R"(msgbox "Brenix HTML Editor" "Do you want to save this Document?" yesnocancel question -> yes)",
+            R"(dialog open "Open Document" -> cancel)" }));
+    EXPECT_NE(read_native(native("C:\\site\\index.html")).find("<p>Work</p>"), std::string::npos);
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<P>&nbsp;</P>");
+}
+
+// Saved, the page asks nothing until it changes again; IsDirty stays as it was.
+TEST_F(Lifecycle, ASavedPageIsGivenUpWithoutAQuestionUntilItChangesAgain)
+{
+    change_page();
+    main().c.set_FileName("C:\\site\\work.html");
+    menu("dg5");
+    EXPECT_TRUE(main().DHTMLEdit1.IsDirty());
+    input::close(main());
+    EXPECT_TRUE(take_transcript().empty());
+    EXPECT_FALSE(main().loaded());
 }
 
 TEST_F(Lifecycle, OpenSetsCaptionCurrentFileAndLastDocumentPath)
@@ -76,6 +96,7 @@ TEST_F(Lifecycle, CancellingTheOpenDialogChangesNothing)
     backend().queue_file("C:\\site\\index.html");
     menu("sd4");
     change_page();
+    backend().queue_answer(Answer::no);
     menu("sd4");
     EXPECT_EQ(main().Caption(), "index.html - Brenix HTML Editor");
     EXPECT_EQ(main().c.FileName(), "C:\\site\\index.html");
@@ -212,6 +233,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullPreview,
         PreviewCase { "a.txt", k_unknown_message }),
     [](const auto& info) { return std::to_string(info.index); });
 
+// Full Preview shows the file as saved in the page's place: changes since the
+// save are asked about first; a file that is gone is named.
+TEST_F(Lifecycle, FullPreviewAsksAboutUnsavedChangesAndNamesAMissingFile)
+{
+    backend().queue_file("C:\\site\\index.html");
+    menu("sd4");
+    change_page();
+    backend().queue_answer(Answer::cancel);
+    menu("h5754");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<p>Work</p>");
+    std::filesystem::remove(native("C:\\site\\index.html"));
+    backend().queue_answer(Answer::no);
+    menu("h5754");
+    EXPECT_EQ(take_transcript(),
+        (std::vector<std::string> { R"(dialog open "Open Document" -> "C:\\site\\index.html")",
+            R"(msgbox "Brenix HTML Editor" "Do you want to save this document?" yesnocancel none -> cancel)",
+            R"(msgbox "Brenix HTML Editor" "Do you want to save this document?" yesnocancel none -> no)",
+            R"(msgbox "Brenix HTML Editor" "Cannot open C:\\site\\index.html\r\n\r\nFile not found" ok critical -> ok)" }));
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<p>Work</p>");
+}
+
 TEST_F(Lifecycle, FullPreviewOfAnUntitledPageAsksForASave)
 {
     menu("h5754");
@@ -219,6 +261,98 @@ TEST_F(Lifecycle, FullPreviewOfAnUntitledPageAsksForASave)
         (std::vector<std::string> {
             R"(msgbox "Brenix HTML Editor" "Cannot start full Preview without source file; Save your document." ok information -> ok)",
             R"(dialog save "Save Document" -> cancel)" }));
+}
+
+// A page that exists but cannot be read is named with the reason, never becomes
+// the current file (so no Save replaces it with the empty page) and nothing
+// waits for it.
+struct UnreadableCase {
+    std::string name;
+    std::string reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& test)
+{
+    return out << test.name;
+}
+
+class UnreadablePage : public EditorTest, public ::testing::WithParamInterface<UnreadableCase> {
+protected:
+    void SetUp() override
+    {
+        write_native(native("C:\\site\\index.html"), k_page);
+        const std::string& name = GetParam().name;
+        m_path = (m_root.path() / "c" / "site" / "unreadable.html").string();
+        if (name == "Folder") {
+            std::filesystem::create_directory(m_path);
+        } else if (name == "NamedPipe") {
+            ASSERT_EQ(mkfifo(m_path.c_str(), 0600), 0);
+        } else if (name == "Device") {
+            m_path = "/dev/zero";
+        } else {
+            if (geteuid() == 0)
+                GTEST_SKIP() << "root reads files without read permission";
+            write_native(m_path, k_page);
+            std::filesystem::permissions(m_path, std::filesystem::perms::none);
+        }
+    }
+    std::string failure() const
+    {
+        return R"(msgbox "Brenix HTML Editor" "Cannot open )" + m_path + R"(\r\n\r\n)" + GetParam().reason
+            + R"(" ok critical -> ok)";
+    }
+
+    std::string m_path;
+};
+
+TEST_P(UnreadablePage, FromTheCommandLine)
+{
+    start(m_path);
+    EXPECT_EQ(take_transcript(), std::vector<std::string> { failure() });
+    EXPECT_EQ(main().c.FileName(), "");
+    EXPECT_EQ(main().Caption(), "Brenix HTML Editor");
+    backend().queue_file(std::nullopt);
+    input::menu(main().menu_item("dg5"));
+    EXPECT_EQ(take_transcript(), std::vector<std::string> { R"(dialog save "Save Document" -> cancel)" });
+}
+
+TEST_P(UnreadablePage, FromTheOpenDialog)
+{
+    start();
+    backend().queue_file("C:\\site\\index.html");
+    input::menu(main().menu_item("sd4"));
+    backend().queue_file(m_path);
+    input::menu(main().menu_item("sd4"));
+    std::vector<std::string> lines = take_transcript();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], failure());
+    EXPECT_EQ(main().c.FileName(), "C:\\site\\index.html");
+    EXPECT_EQ(main().Caption(), "index.html - Brenix HTML Editor");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<p>Page</p>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadablePage,
+    ::testing::Values(UnreadableCase { "Folder", "Path/File access error" },
+        UnreadableCase { "NamedPipe", "Path/File access error" },
+        UnreadableCase { "Device", "Path/File access error" },
+        UnreadableCase { "NoReadPermission", "Permission denied" }),
+    [](const auto& info) { return info.param.name; });
+
+// A file that is not there yet is named too, and stays the current file: the
+// page is saved there.
+class CommandLine : public EditorTest { };
+
+TEST_F(CommandLine, AMissingFileIsNamedAndBecomesTheFileToSaveTo)
+{
+    std::filesystem::create_directories(native("C:\\site"));
+    start("C:\\site\\new.html");
+    EXPECT_EQ(take_transcript(),
+        std::vector<std::string> {
+            R"(msgbox "Brenix HTML Editor" "Cannot open C:\\site\\new.html\r\n\r\nFile not found" ok critical -> ok)" });
+    EXPECT_EQ(main().c.FileName(), "C:\\site\\new.html");
+    input::menu(main().menu_item("dg5"));
+    EXPECT_TRUE(take_transcript().empty());
+    EXPECT_TRUE(std::filesystem::exists(native("C:\\site\\new.html")));
 }
 
 } // namespace

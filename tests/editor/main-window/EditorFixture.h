@@ -5,6 +5,7 @@
 #include "platform/files/DrivePath.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/headless/HeadlessBackend.h"
+#include "tests/support/UserLocale.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -88,6 +89,8 @@ protected:
     }
 
     TemporaryRoot m_root;
+    // Dates and numbers in US English unless a test says otherwise.
+    tessary_test::UserLocale m_locale { "C" };
 
 private:
     platform::forms::HeadlessBackend* m_backend = nullptr;

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "tests/support/UserLocale.h"
 #include "platform/files/Attributes.h"
 #include "platform/forms/UserInput.h"
 
@@ -109,6 +110,16 @@ TEST_F(HtmlInsertion, DateAndTimeStartsWithABlankAndDoesNotRefresh)
     static const std::regex general_date(R"(<p>start</p> \d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}:\d{2} (AM|PM))");
     EXPECT_TRUE(std::regex_match(page(), general_date)) << page();
     EXPECT_EQ(main().Text4.Text(), "stale");
+}
+
+TEST_F(HtmlInsertion, DateAndTimeIsInTheUsersLocale)
+{
+    if (!tessary_test::UserLocale::installed("de_DE.UTF-8"))
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (test.sh generates it)";
+    tessary_test::UserLocale german("de_DE.UTF-8");
+    run("ey346");
+    static const std::regex general_date(R"(<p>start</p> \d{2}\.\d{2}\.\d{4} \d{2}:\d{2}:\d{2})");
+    EXPECT_TRUE(std::regex_match(page(), general_date)) << page();
 }
 
 TEST_F(HtmlInsertion, AddNewAppendsNothingForAnEmptyAnswerAndTakesBlanksAsTheyAre)

@@ -2,11 +2,15 @@
 #include "editor/main-window/PageTexts.h"
 #include "platform/files/Attributes.h"
 #include "platform/forms/UserInput.h"
+#include "tests/support/FileSystemLimits.h"
 
 namespace editor::testing {
 namespace {
 
 namespace input = platform::forms::input;
+using platform::forms::Answer;
+using tessary_test::FileSizeLimit;
+using tessary_test::SmallDisk;
 
 const std::string k_stamp(k_page_stamp);
 const std::string k_meta(k_generator_meta_tag);
@@ -116,38 +120,99 @@ TEST_F(PageSave, RewritesPagesLongerThan32767Characters)
     EXPECT_GT(saved.size(), 70000u);
 }
 
-TEST_F(PageSave, AReadOnlyFileIsRefusedAndKept)
+// A save that fails says so, naming the file and the reason; the previous file
+// stays as it was, nothing is left beside it, and the page still counts as
+// changed, so New and Close ask before it is given up.
+class SaveFailure : public PageSave {
+protected:
+    void expect_failure_shown(std::string_view file, std::string_view reason)
+    {
+        EXPECT_EQ(take_transcript(),
+            std::vector<std::string> { R"(msgbox "Brenix HTML Editor" "Cannot save )" + escaped(file)
+                + R"(\r\n\r\n)" + std::string(reason) + R"(" ok critical -> ok)" });
+        EXPECT_EQ(main().Text1.Text(), "");
+        EXPECT_TRUE(main().DHTMLEdit1.DOM().unsaved());
+    }
+    static std::string escaped(std::string_view file)
+    {
+        std::string out;
+        for (char ch : file)
+            out += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+        return out;
+    }
+    static std::size_t entries(const std::filesystem::path& folder)
+    {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+};
+
+TEST_F(SaveFailure, AReadOnlyFileIsRefusedAndKept)
 {
     write_native(native("C:\\site\\locked.html"), "previous");
     platform::files::set_attributes("C:\\site\\locked.html", platform::files::attribute::read_only);
     main().set_Caption("Brenix HTML Editor");
     set_page("<P>new</P>");
     EXPECT_EQ(save_to("C:\\site\\locked.html"), "previous");
+    expect_failure_shown("C:\\site\\locked.html", "Path/File access error");
     EXPECT_EQ(main().Caption(), "Brenix HTML Editor");
-    EXPECT_EQ(main().Text1.Text(), "");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native("C:\\site")), {}), 1);
+    EXPECT_EQ(entries(native("C:\\site")), 1u);
 }
 
-TEST_F(PageSave, ANativeFileWithoutWritePermissionIsRefusedAndKept)
+TEST_F(SaveFailure, ANativeFileWithoutWritePermissionIsRefusedAndKept)
 {
     std::filesystem::path file = m_root.path() / "native.html";
     write_native(file, "previous");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     set_page("<P>new</P>");
     EXPECT_EQ(save_to(file.string()), "previous");
+    expect_failure_shown(file.string(), "Path/File access error");
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
-TEST_F(PageSave, AFailedWriteLeavesThePreviousFileIntact)
+TEST_F(SaveFailure, AMissingFolderWritesNothing)
+{
+    set_page("<P>new</P>");
+    save_to("C:\\gone\\page.html");
+    EXPECT_FALSE(std::filesystem::exists(m_root.path() / "c" / "gone"));
+    expect_failure_shown("C:\\gone\\page.html", "Path not found");
+}
+
+// A write that stops half way (here: past the largest file the process may
+// write) leaves the previous file and nothing beside it.
+TEST_F(SaveFailure, AFailedWriteLeavesThePreviousFileIntact)
 {
     std::filesystem::path folder = m_root.path() / "c" / "site";
     write_native(folder / "page.html", "previous");
-    // Something that is no file stands where the new text is written first.
-    std::filesystem::create_directories(folder / "page.html.~save");
-    set_page("<P>new</P>");
-    EXPECT_EQ(save_to("C:\\site\\page.html"), "previous");
-    EXPECT_EQ(main().Text1.Text(), "");
-    EXPECT_TRUE(take_transcript().empty());
+    set_page("<P>" + std::string(100000, 'x') + "</P>");
+    main().c.set_FileName("C:\\site\\page.html");
+    {
+        FileSizeLimit limit(4096);
+        input::menu(main().menu_item("dg5"));
+    }
+    EXPECT_EQ(read_native(folder / "page.html"), "previous");
+    EXPECT_EQ(entries(folder), 1u);
+    expect_failure_shown("C:\\site\\page.html", "Path/File access error");
+}
+
+// A full disk: a small file system of its own where one can be mounted.
+TEST_F(SaveFailure, AFullDiskIsNamedAndCloseStillAsks)
+{
+    SmallDisk disk(m_root.path() / "c" / "full");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    write_native(disk.path() / "page.html", "previous");
+    set_page("<P>" + std::string(200000, 'x') + "</P>");
+    save_to("C:\\full\\page.html");
+    EXPECT_EQ(read_native(disk.path() / "page.html"), "previous");
+    EXPECT_EQ(entries(disk.path()), 1u);
+    expect_failure_shown("C:\\full\\page.html", "Disk full");
+
+    backend().queue_answer(Answer::cancel);
+    input::close(main());
+    EXPECT_EQ(take_transcript(),
+        std::vector<std::string> {
+            R"(msgbox "Brenix HTML Editor" "Do you want save this Document?" yesnocancel question -> cancel)" });
+    EXPECT_TRUE(main().loaded());
 }
 
 TEST_F(PageSave, AFileThatHappensToBearTheTemporaryNameIsLeftAlone)
@@ -160,12 +225,148 @@ TEST_F(PageSave, AFileThatHappensToBearTheTemporaryNameIsLeftAlone)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
-TEST_F(PageSave, AMissingFolderWritesNothingAndShowsNothing)
+// A page in one encoding: its bytes as a file holds them and the text the
+// design view shows of them.
+struct EncodedPage {
+    std::string name;
+    std::string bytes;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const EncodedPage& page)
 {
-    set_page("<P>new</P>");
-    save_to("C:\\gone\\page.html");
-    EXPECT_FALSE(std::filesystem::exists(m_root.path() / "c" / "gone"));
-    EXPECT_TRUE(take_transcript().empty());
+    return out << page.name;
+}
+
+// A page that already holds the editor's marks (so a save adds nothing), with a
+// declaration in its head and a paragraph of body bytes.
+std::string marked_page(std::string_view declaration, std::string_view body)
+{
+    return "<HTML><HEAD>" + k_meta + std::string(declaration) + "<TITLE>t</TITLE></HEAD><BODY>" + k_stamp + "<P>"
+        + std::string(body) + "</P>" + std::string(k_creation_comment) + "</BODY></HTML>";
+}
+
+// UTF-16 of a text of ASCII and Latin-1 bytes.
+std::string utf16(std::string_view latin1, bool big_endian)
+{
+    std::string bytes;
+    for (char ch : latin1)
+        bytes += big_endian ? std::string { '\0', ch } : std::string { ch, '\0' };
+    return bytes;
+}
+
+const EncodedPage k_encoded_pages[] = {
+    { "Utf8", marked_page("", "caf\xC3\xA9 \xE2\x82\xAC"), "caf\u00E9 \u20AC" },
+    { "Utf8WithMark", "\xEF\xBB\xBF" + marked_page("", "caf\xC3\xA9"), "caf\u00E9" },
+    { "Utf16LeWithMark", "\xFF\xFE" + utf16(marked_page("", "caf\xE9"), false), "caf\u00E9" },
+    { "Utf16BeWithMark", "\xFE\xFF" + utf16(marked_page("", "caf\xE9"), true), "caf\u00E9" },
+    { "Windows1252Undeclared", marked_page("", "caf\xE9 \x80"), "caf\u00E9 \u20AC" },
+    { "Iso88591Declared",
+        marked_page(R"(<META http-equiv="Content-Type" content="text/html; charset=iso-8859-1">)", "\x93" "caf\xE9\x94"),
+        "\u201Ccaf\u00E9\u201D" },
+    { "Koi8R", marked_page("<META charset=koi8-r>", "\xF0\xD2\xC9\xD7\xC5\xD4"), "\u041F\u0440\u0438\u0432\u0435\u0442" },
+    { "ShiftJis", marked_page("<META http-equiv=Content-Type content=\"text/html; charset=Shift_JIS\">", "\x93\xFA\x96\x7B"),
+        "\u65E5\u672C" },
+    { "Gb2312", marked_page("<META charset=gb2312>", "\xD6\xD0\xCE\xC4"), "\u4E2D\u6587" },
+    { "Big5", marked_page("<META charset=big5>", "\xA4\xA4\xA4\xE5"), "\u4E2D\u6587" },
+    { "EucKr", marked_page("<META charset=euc-kr>", "\xC7\xD1\xB1\xB9"), "\uD55C\uAD6D" },
+};
+
+class EncodedPageSave : public PageSave, public ::testing::WithParamInterface<EncodedPage> { };
+
+// Opened, the page shows characters; saved, it is the same bytes again.
+TEST_P(EncodedPageSave, SavesThePageInTheEncodingItWasReadIn)
+{
+    write_native(native("C:\\site\\page.html"), GetParam().bytes);
+    backend().queue_file("C:\\site\\page.html");
+    input::menu(main().menu_item("sd4"));
+    EXPECT_NE(main().DHTMLEdit1.DOM().body()->innerText().find(GetParam().text), std::string::npos);
+    EXPECT_EQ(save_to("C:\\site\\page.html"), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EncodedPageSave, ::testing::ValuesIn(k_encoded_pages),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PageSave, ACharacterThePagesEncodingCannotHoldIsWrittenAsAReference)
+{
+    write_native(native("C:\\site\\latin.html"), marked_page("", "caf\xE9"));
+    backend().queue_file("C:\\site\\latin.html");
+    input::menu(main().menu_item("sd4"));
+    main().DHTMLEdit1.DOM().activeElement()->set_innerHTML("<P title=\"\u65E5\">\u20AC \u00E9 \u65E5\u672C</P>");
+    std::string saved = save_to("C:\\site\\latin.html");
+    EXPECT_NE(saved.find("<P title=\"&#26085;\">\x80 \xE9 &#26085;&#26412;</P>"), std::string::npos) << saved;
+}
+
+// The editor's marks go into a page of another encoding as its own text does.
+TEST_F(PageSave, TheMarksAreAddedInThePagesEncoding)
+{
+    write_native(native("C:\\site\\koi.html"),
+        "<HTML><HEAD><META charset=koi8-r></HEAD><BODY><P>\xF0\xD2\xC9\xD7\xC5\xD4</P></BODY></HTML>");
+    backend().queue_file("C:\\site\\koi.html");
+    input::menu(main().menu_item("sd4"));
+    std::string saved = save_to("C:\\site\\koi.html");
+    EXPECT_NE(saved.find(k_stamp), std::string::npos);
+    EXPECT_NE(saved.find("<P>\xF0\xD2\xC9\xD7\xC5\xD4</P>" + std::string(k_creation_comment)), std::string::npos);
+}
+
+TEST_F(PageSave, ANewPageIsUtf8WithoutAMark)
+{
+    set_page("<P>\u00E9</P>");
+    std::string saved = save_to("C:\\site\\new.html");
+    EXPECT_TRUE(saved.starts_with(k_stamp));
+    EXPECT_NE(saved.find("<P>\xC3\xA9</P>"), std::string::npos);
+}
+
+// The file written is the file the user means: through a symbolic link the
+// linked file is replaced and the link stays; the replaced file keeps its
+// permission bits.
+struct LinkCase {
+    std::string name;
+    std::string link_target; // as the link holds it
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCase& link)
+{
+    return out << link.name;
+}
+
+class LinkedPageSave : public PageSave, public ::testing::WithParamInterface<LinkCase> { };
+
+TEST_P(LinkedPageSave, SavesIntoTheLinkedFileAndKeepsTheLink)
+{
+    std::filesystem::path site = m_root.path() / "c" / "site";
+    std::filesystem::create_directories(site / "real");
+    write_native(site / "real" / "page.html", "previous");
+    std::filesystem::create_symlink(site / "real" / "page.html", site / "hop.html");
+    std::filesystem::create_symlink(GetParam().link_target, site / "page.html");
+    backend().queue_file("C:\\site\\page.html");
+    input::menu(main().menu_item("sd4"));
+    main().DHTMLEdit1.DOM().activeElement()->set_innerHTML("<P>new</P>");
+    input::menu(main().menu_item("dg5"));
+    EXPECT_TRUE(std::filesystem::is_symlink(site / "page.html"));
+    EXPECT_EQ(std::filesystem::read_symlink(site / "page.html"), GetParam().link_target);
+    EXPECT_NE(read_native(site / "real" / "page.html").find("<P>new</P>"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(site / "real"), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedPageSave,
+    ::testing::Values(LinkCase { "Relative", "real/page.html" }, LinkCase { "ThroughAnotherLink", "hop.html" }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PageSave, TheReplacedFileKeepsItsPermissionBits)
+{
+    using std::filesystem::perms;
+    for (perms mode : { perms::owner_read | perms::owner_write,
+             perms::owner_read | perms::owner_write | perms::group_read,
+             perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec }) {
+        std::filesystem::path file = m_root.path() / "c" / "site" / "mode.html";
+        write_native(file, "previous");
+        std::filesystem::permissions(file, mode);
+        set_page("<P>new</P>");
+        save_to("C:\\site\\mode.html");
+        EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+        EXPECT_NE(read_native(file).find("<P>new</P>"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "editor/main-window/ToolbarTable.h"
 #include "platform/forms/Services.h"
 
+#include <set>
+
 namespace editor::testing {
 namespace {
 
@@ -107,12 +109,18 @@ TEST_F(StartUp, LaysOutTheWindowAndItsToolbars)
     EXPECT_EQ(main().DHTMLEdit1.Height(), 8970 - 3000 - 2174);
     EXPECT_EQ(main().Text4.Top(), 8970 - 3000 + 135);
     EXPECT_EQ(main().Text4.Height(), 3000 - 1080);
+    std::set<std::string> pictures;
     for (const ToolbarButton& entry : toolbar_table()) {
         CommandButton& b = main().button(entry.name);
         EXPECT_EQ(b.Left(), entry.left) << entry.name;
         EXPECT_EQ(b.Top(), 40) << entry.name;
         EXPECT_EQ(b.ToolTipText(), entry.tooltip) << entry.name;
+        // A graphical button: a picture of its own and no text.
+        EXPECT_EQ(b.Style(), 1) << entry.name;
+        EXPECT_EQ(b.Caption(), "") << entry.name;
+        EXPECT_TRUE(pictures.insert(b.Picture()).second) << entry.name << " shares " << b.Picture();
     }
+    EXPECT_FALSE(pictures.contains(""));
     EXPECT_EQ(main().CoolBar1.band_count(), 4);
     EXPECT_TRUE(main().CoolBar1.Bands(2).NewRow);
     EXPECT_FALSE(main().CoolBar1.Bands(4).NewRow);

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "platform/dhtml/ElementStyle.h"
 #include "platform/forms/UserInput.h"
+#include "tests/support/UserLocale.h"
 
 namespace editor::testing {
 namespace {
@@ -119,6 +120,27 @@ INSTANTIATE_TEST_SUITE_P(Answers, WordSpacing,
         SpacingCase { "half_to_even_up_then_no_number", { "11.5", "x" }, 2, "12px" },
         SpacingCase { "out_of_range", { "40000" }, 1, "0px" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The spacing answers are numbers in the user's format: a comma is the decimal
+// sign in German, where "9,5" is a number up to 10 and "3,5" rounds to 4.
+TEST_F(StyleCommands, SpacingAnswersAreReadWithTheUsersDecimalSign)
+{
+    if (!tessary_test::UserLocale::installed("de_DE.UTF-8"))
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (test.sh generates it)";
+    for (const char* locale : { "C", "de_DE.UTF-8" }) {
+        tessary_test::UserLocale user(locale);
+        const bool german = locale != std::string_view("C");
+        backend().queue_input("9,5");
+        if (!german)
+            backend().queue_input("1");
+        click("Command46");
+        EXPECT_EQ(prompts().size(), german ? 1u : 2u) << locale;
+        backend().queue_input("3,5");
+        click("Command47");
+        prompts();
+        EXPECT_EQ(style().wordSpacing(), german ? "4px" : "0px") << locale;
+    }
+}
 
 TEST_F(StyleCommands, BackgroundMapReplacesTheWholeInlineStyleButNotTheToggleFlags)
 {

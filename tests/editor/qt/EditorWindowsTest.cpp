@@ -1,19 +1,32 @@
+#include "editor/dialogs/Form10.h"
+#include "editor/dialogs/Form15.h"
+#include "editor/dialogs/Form16.h"
+#include "editor/dialogs/Form17.h"
+#include "editor/dialogs/Form18.h"
+#include "editor/dialogs/Form19.h"
+#include "editor/dialogs/Form2.h"
+#include "editor/dialogs/Form21.h"
+#include "editor/dialogs/Form23.h"
+#include "editor/dialogs/Form24.h"
 #include "editor/main-window/Form1.h"
 #include "editor/main-window/Form3.h"
+#include "editor/main-window/ToolbarTable.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/qt/FormWindowPeer.h"
-#include "platform/forms/qt/QtBackend.h"
-#include "platform/forms/qt/WidgetPeer.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Slider.h"
+#include "platform/forms/Timer.h"
 #include "platform/forms/qt/designview/DesignView.h"
+#include "tests/support/QtProgramTest.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace editor_qt_test {
 namespace {
@@ -28,54 +41,16 @@ constexpr const char* k_page = "<html><head><title>Site</title></head><body>"
 
 // The editor on the Qt backend (offscreen), started with a page on its command
 // line, in a fresh run-time root.
-class EditorWindows : public ::testing::Test {
+class EditorWindows : public tessary_test::QtProgramTest {
 protected:
     EditorWindows()
-        : m_root(std::filesystem::temp_directory_path() / ("editor-qt-test-" + std::to_string(::getpid())))
+        : QtProgramTest("Brenix HTML Editor", "\"C:\\site\\index.html\"", OnRuntimeError::keep_running)
     {
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "c" / "site");
-        std::ofstream(m_root / "c" / "site" / "index.html") << k_page;
-        ::setenv("TESSARY_ROOT", m_root.c_str(), 1);
-        m_app = std::make_unique<Application>("Brenix HTML Editor", "\"C:\\site\\index.html\"",
-            OnRuntimeError::keep_running, std::make_unique<qt::QtBackend>());
+        std::filesystem::create_directories(drive_c() / "site");
+        std::ofstream(drive_c() / "site" / "index.html") << k_page;
     }
 
-    ~EditorWindows() override
-    {
-        m_app.reset();
-        settle();
-        std::filesystem::remove_all(m_root);
-    }
-
-    Application& app() { return *m_app; }
     editor::Form1& main() { return form<editor::Form1>(); }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-
-    static QWidget* window_of(const Form& form)
-    {
-        auto* peer = dynamic_cast<qt::FormWindowPeer*>(form.peer());
-        return peer ? peer->window() : nullptr;
-    }
-
-    static QWidget* widget_of(const Control& control)
-    {
-        auto* peer = dynamic_cast<qt::WidgetPeer*>(control.peer());
-        return peer ? peer->widget() : nullptr;
-    }
-
-    static void save_screenshot(QWidget* widget, const QString& name)
-    {
-        QDir().mkpath(SCREENSHOT_DIR);
-        EXPECT_TRUE(widget->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + name)) << name.toStdString();
-    }
 
     // The main window as the splash's third tick shows it, with the splash gone.
     void show_main_window()
@@ -84,9 +59,41 @@ protected:
         settle();
     }
 
-private:
-    std::filesystem::path m_root;
-    std::unique_ptr<Application> m_app;
+    // The editor's pictures are drawn in its blues.
+    static bool bluish(QColor colour) { return colour.blue() > colour.red() + 40; }
+
+    // Every label of a window shows its whole text: within its own width and
+    // height (wrapped where it wraps), and not cut by its container (which may
+    // cut the label's empty end).
+    static void expect_labels_show_their_texts(const Form& window)
+    {
+        for (Control* control : window.controls()) {
+            auto* label = qobject_cast<QLabel*>(dynamic_cast<Label*>(control) ? widget_of(*control) : nullptr);
+            if (!label || !label->isVisible() || label->text().isEmpty())
+                continue;
+            QFontMetrics metrics(label->font());
+            QRect text = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20),
+                label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+            EXPECT_LE(text.width(), label->contentsRect().width()) << window.name() << "." << control->name();
+            EXPECT_LE(text.height(), label->contentsRect().height()) << window.name() << "." << control->name();
+            int text_right = label->geometry().left() + label->contentsRect().left() + text.width();
+            EXPECT_LE(text_right, label->parentWidget()->contentsRect().right())
+                << window.name() << "." << control->name() << ": its container cuts its text";
+        }
+    }
+
+    // A one-line box shows its whole text.
+    static void expect_box_shows_its_text(QLineEdit* box)
+    {
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+        constexpr int line_edit_margin = 2; // QLineEdit's own margin on each side
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), contents.width() - 2 * line_edit_margin)
+            << box->text().toStdString();
+        EXPECT_LE(box->fontMetrics().height(), contents.height()) << box->text().toStdString();
+    }
 };
 
 TEST_F(EditorWindows, TheSplashIsABorderlessWindowOfItsDesignSize)
@@ -97,6 +104,9 @@ TEST_F(EditorWindows, TheSplashIsABorderlessWindowOfItsDesignSize)
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->size(), QSize(852, 315)); // 12780 x 4725 twips
+    EXPECT_TRUE(bluish(colour_at(splash, QPoint(100, 280)))) << "the splash picture";
+    EXPECT_TRUE(bluish(colour_at(splash, QPoint(11, 24)))) << "the logo";
+    EXPECT_FALSE(splash->windowIcon().isNull());
     save_screenshot(splash, "splash.png");
     app().dispatch([] { form<editor::Form3>().unload(); });
 }
@@ -130,6 +140,106 @@ TEST_F(EditorWindows, TypingInTheDesignViewChangesThePageAndTheCodeViewFollows)
     EXPECT_NE(main().DHTMLEdit1.DocumentHTML().find("Hi</h1>"), std::string::npos);
     EXPECT_TRUE(main().DHTMLEdit1.IsDirty());
     EXPECT_NE(main().Text4.Text().find("Hi</h1>"), std::string::npos);
+}
+
+TEST_F(EditorWindows, EveryToolbarButtonShowsItsPictureAndNoText)
+{
+    show_main_window();
+    for (const editor::ToolbarButton& entry : editor::toolbar_table()) {
+        auto* button = qobject_cast<QPushButton*>(widget_of(main().button(entry.name)));
+        ASSERT_NE(button, nullptr) << entry.name;
+        EXPECT_EQ(button->text(), "") << entry.name;
+        EXPECT_EQ(button->size(), QSize(33, 33)) << entry.name; // 495 twips
+        EXPECT_EQ(button->iconSize(), QSize(22, 22)) << entry.name << " " << entry.picture;
+        EXPECT_FALSE(button->icon().pixmap(22, 22).isNull()) << entry.name << " " << entry.picture;
+        EXPECT_EQ(button->toolTip().toStdString(), entry.tooltip) << entry.name;
+    }
+    EXPECT_FALSE(window_of(main())->windowIcon().isNull());
+    save_screenshot(widget_of(main().CoolBar1), "toolbar.png");
+}
+
+TEST_F(EditorWindows, AMenuItemCaptionedWithADashIsASeparatorLine)
+{
+    show_main_window();
+    for (const char* name : { "m1", "dg", "ss4" }) {
+        auto* menu = window_of(main())->findChild<QMenu*>(name);
+        ASSERT_NE(menu, nullptr) << name;
+        for (QAction* action : menu->actions())
+            EXPECT_FALSE(action->text() == "-") << name << ": a separator shows its dash";
+    }
+    auto* file = window_of(main())->findChild<QMenu*>("m1");
+    QStringList items;
+    for (QAction* action : file->actions())
+        items << (action->isSeparator() ? QStringLiteral("----") : action->text());
+    EXPECT_EQ(items.join('|'),
+        "New\tCtrl+N|----|Open...\tCtrl+O|Open URL as Document..|Save\tCtrl+S|Save as|----|Open last used Doc|----|"
+        "Print...\tCtrl+P|Exit");
+    file->popup(window_of(main())->mapToGlobal(QPoint(0, 0)));
+    settle();
+    save_screenshot(file, "file-menu.png");
+    file->hide();
+}
+
+TEST_F(EditorWindows, TheAboutBoxesShowTheirPictures)
+{
+    QWidget* about = show_window<editor::Form2>();
+    ASSERT_NE(about, nullptr);
+    QWidget* client = widget_of(form<editor::Form2>().Image3)->parentWidget();
+    EXPECT_TRUE(bluish(colour_at(client, QPoint(20, 100)))) << "the banner, cut on the left";
+    EXPECT_TRUE(bluish(colour_at(client, QPoint(20, 168)))) << "the logo";
+    save_screenshot(about, "about.png");
+    app().dispatch([] { form<editor::Form2>().unload(); });
+
+    QWidget* developer = show_window<editor::Form10>();
+    ASSERT_NE(developer, nullptr);
+    EXPECT_EQ(widget_of(form<editor::Form10>().Image1)->size(), QSize(258, 240));
+    EXPECT_TRUE(bluish(colour_at(widget_of(form<editor::Form10>().Image1), QPoint(70, 220)))) << "the developer";
+    save_screenshot(developer, "developer.png");
+    app().dispatch([] { form<editor::Form10>().unload(); });
+}
+
+TEST_F(EditorWindows, TheBoxBandShowsItsWholeTexts)
+{
+    show_main_window();
+    expect_labels_show_their_texts(main());
+    auto* colour_box = qobject_cast<QLineEdit*>(widget_of(main().Text5));
+    ASSERT_NE(colour_box, nullptr);
+    EXPECT_EQ(colour_box->text(), "#000000");
+    expect_box_shows_its_text(colour_box);
+}
+
+// Each window that carries a colour mixer, with its sliders at the full value and
+// a tick of its timers: the widest percentages ("Green : 100%").
+template<class F>
+class MixerWindow : public EditorWindows { };
+
+using MixerWindows = ::testing::Types<editor::Form15, editor::Form16, editor::Form17, editor::Form18, editor::Form19,
+    editor::Form21, editor::Form23, editor::Form24>;
+TYPED_TEST_SUITE(MixerWindow, MixerWindows);
+
+TYPED_TEST(MixerWindow, ShowsItsLabelsAndColourTextWhole)
+{
+    QWidget* window = this->template show_window<TypeParam>();
+    ASSERT_NE(window, nullptr);
+    TypeParam& mixer = form<TypeParam>();
+    this->app().dispatch([&] {
+        for (Control* control : mixer.controls()) {
+            if (auto* slider = dynamic_cast<Slider*>(control))
+                slider->set_Value(slider->Max());
+        }
+        for (Control* control : mixer.controls()) {
+            if (auto* timer = dynamic_cast<Timer*>(control))
+                timer->Tick();
+        }
+    });
+    this->settle();
+    this->expect_labels_show_their_texts(mixer);
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && box->text().startsWith('#'))
+            this->expect_box_shows_its_text(box);
+    }
+    this->save_screenshot(window, QString::fromStdString("mixer-" + mixer.name() + ".png"));
+    this->app().dispatch([&] { mixer.unload(); });
 }
 
 } // namespace

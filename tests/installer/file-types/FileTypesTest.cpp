@@ -26,8 +26,7 @@ protected:
         platform::tools::install_stand_ins(TOOLS_FOLDER);
         place(VANTREL32, k_tool);
         put("C:\\media\\ext\\reg\\reg.reg", template_text());
-        place(std::string(TESSARY_SOURCE_DIR) + "/installer/file-types/icons/htmledit.ico",
-            "C:\\media\\ext\\icons\\htmledit.ico");
+        place(DOCUMENT_ICON, "C:\\media\\ext\\icons\\htmledit.ico");
     }
 
     tessary_test::ProgramRun run(const std::string& script) { return run_script(m_root.native(k_tool), script, "C:\\media"); }
@@ -49,11 +48,11 @@ protected:
 TEST_F(FileTypes, BuildsTheScriptAndTheBatchAndStartsTheBatch)
 {
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
-    tessary_test::ProgramRun finished = run("print Form1.apppath\nprint Form1.icopath\nprint Form1.Label1.Caption\nwait 1000\n");
+    tessary_test::ProgramRun finished = run("print Form1.apppath\nprint Form1.icopath\nprint Form1.Label1.Caption\nprint Form1.Image1.Picture\nwait 1000\n");
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output,
         "C:\\\\Program files\\\\Brenix HTML Editor\\\\Tessary.exe\nC:\\\\Calyra\\\\icons\\\\htmledit.ico\n"
-        "Brenix New File Format Builder 32\n"
+        "Brenix New File Format Builder 32\nicon\n"
             + std::string(k_start) + "\n");
     EXPECT_EQ(read_native(m_root.native(k_batch)),
         "@echo off \r\nC:\\WINDOWS\\system32\\dllcache\\regedit.exe /s C:\\Calyra\\ext\\regmod.reg");
@@ -63,8 +62,7 @@ TEST_F(FileTypes, BuildsTheScriptAndTheBatchAndStartsTheBatch)
     expected.replace(expected.find("\"inter\""), 7, "\"C:\\\\Calyra\\\\icons\\\\htmledit.ico\"");
     expected.replace(expected.find("\"path2\""), 7, command);
     EXPECT_EQ(read_native(m_root.native(k_script)), expected);
-    EXPECT_EQ(read_native(m_root.native("C:\\Calyra\\icons\\htmledit.ico")),
-        read_native(std::string(TESSARY_SOURCE_DIR) + "/installer/file-types/icons/htmledit.ico"));
+    EXPECT_EQ(read_native(m_root.native("C:\\Calyra\\icons\\htmledit.ico")), read_native(DOCUMENT_ICON));
     EXPECT_EQ(entry_attributes(), 7); // read, neither tested nor changed
 }
 
@@ -109,6 +107,13 @@ TEST_F(FileTypes, TheEditorsPathFollowsTheEntrysText)
         write_entry(entry);
         EXPECT_EQ(run("print Form1.apppath\n").output, apppath + "\n") << entry;
     }
+}
+
+// An entry of a megabyte of backslashes (bench/installer measures the time).
+TEST_F(FileTypes, EveryBackslashOfALongEntryIsDoubled)
+{
+    write_entry(std::string(1024 * 1024, '\\'));
+    EXPECT_EQ(run("print Form1.apppath\n").output, std::string(2 * 1024 * 1024, '\\') + "Tessary.exe\n");
 }
 
 TEST_F(FileTypes, AFolderNamedLikeTheMarkersLeavesTheTemplatesMarkersToBeReplaced)

@@ -63,7 +63,7 @@ constexpr std::string_view k_modreg_start
     = "start \"C:\\\\Program files\\\\Brenix HTML Editor\\\\modreg.bat\" hidden\n";
 constexpr std::string_view k_package_start = "start \"plugin\\\\DhtmlEd.msi\" normal_focus\n";
 constexpr std::string_view k_final_starts
-    = "start \"notepad.exe \\\"C:\\\\Program files\\\\Brenix HTML Editor\\\\doc\\\\readme.txt\\\"\" normal_no_focus\n"
+    = "start \"notepad.exe C:\\\\Program files\\\\Brenix HTML Editor\\\\doc\\\\readme.txt\" normal_no_focus\n"
       "start \"ext\\\\vantrel32.exe\" normal_focus\n";
 constexpr std::string_view k_media_missing
     = "msgbox \"Brenix HTML Editor Setup\" \"Setup cannont find file(s). Or Modified files detected. Download fresh "
@@ -129,25 +129,25 @@ TEST_F(Setup, ThePagesShowTheirTexts)
                             "wait 2000\nprint Form1.Image1.Picture\n"
                             "wait 2000\nprint Form1.Image1.Picture\n"
                             "wait 2000\nprint Form1.Visible\n"
-                            "print Form2.Caption\n"
+                            "print Form2.Caption\nprint Form2.Image1.Picture\n"
                             "click Form2.Command1\n"
-                            "print Form3.Caption\n"
+                            "print Form3.Caption\nprint Form3.Image1.Picture\n"
                             "wait 20\nprint Form3.Label2.Caption\n"
                             "click Form3.Command1\n"
-                            "print Form4.Caption\n"
-                            "wait 9600\nprint Form5.Caption\n"
+                            "print Form4.Caption\nprint Form4.Image1.Picture\n"
+                            "wait 9600\nprint Form5.Caption\nprint Form5.Image1.Picture\n"
                             "click Form5.Command1\n"
                             "print Form6.Caption\n"
                             "print Form6.Label1.Caption\n");
     EXPECT_EQ(finished.output,
         std::string(k_reg_start)
             + "Brenix HTML Editor Setup is loading..\n103\n101\n102\nFalse\n"
-              "Brenix HTML Editor Setup - Readme\n"
-              "Brenix HTML Editor Setup - Select Location\n"
+              "Brenix HTML Editor Setup - Readme\n104\n"
+              "Brenix HTML Editor Setup - Select Location\n104\n"
               "Destination : C:\\Program files\\Brenix HTML Editor\n"
-              "Brenix HTML Editor Setup - Installing...\n"
+              "Brenix HTML Editor Setup - Installing...\n104\n"
             + std::string(k_modreg_start)
-            + "Brenix HTML Editor Setup - Completed.\n"
+            + "Brenix HTML Editor Setup - Completed.\n104\n"
               "Brenix HTML Editor Setup - File Formats.\n"
               "Brenix HTML Editor Setup wants to associate with your HTML contents. \r\n"
               "Click 'OK' to Continue...\n");
@@ -246,6 +246,20 @@ TEST_F(Setup, AnyOtherFolderIsAcceptedExistingOrNot)
     platform::richtext::RichTextBox box;
     box.LoadFile(k_entry);
     EXPECT_EQ(box.Text(), "C:\\Tools\\Brenix HTML Editor\\");
+}
+
+// A folder that a Windows drive cannot hold (made outside the programs) is
+// neither offered nor taken, so its name never reaches the installation entry.
+TEST_F(Setup, AFolderNameWindowsRefusesCannotBeChosen)
+{
+    std::filesystem::create_directories(m_root.native("C:\\Program files") / "a\" --evil \"b");
+    std::filesystem::create_directories(m_root.native("C:\\Program files\\Tools"));
+    tessary_test::ProgramRun finished = run("wait 6000\nclick Form2.Command1\n"
+                                            "print Form3.Dir1.ListCount\nprint Form3.Dir1.List(0)\n"
+                                            "set Form3.Dir1.Path \"C:\\\\Program files\\\\a\\\" --evil \\\"b\"\n"
+                                            "print Form3.Dir1.Path\n");
+    EXPECT_EQ(finished.output,
+        std::string(k_reg_start) + "1\nC:\\Program files\\Tools\nerror 76 \"Path not found\"\nC:\\Program files\n");
 }
 
 class MissingMedia : public Setup, public ::testing::WithParamInterface<std::string_view> { };

@@ -52,6 +52,7 @@ TEST_F(Uninstall, RemovesTheInstallationAndTheEntryLast)
 {
     tessary_test::ProgramRun finished = run("answer yes\n"
                             "print Form1.Caption\n"
+                            "print Form1.Image1.Picture\n"
                             "print Form1.Label1.Caption\n"
                             "print Form1.Command1.Enabled\n"
                             "print Form1.Visible\n"
@@ -59,7 +60,7 @@ TEST_F(Uninstall, RemovesTheInstallationAndTheEntryLast)
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.output,
         std::string(k_question) + " -> yes\n" + std::string(k_removed)
-            + "\nBrenix HTML Editor Uninstall\nDone.\nTrue\nTrue\n");
+            + "\nBrenix HTML Editor Uninstall\n101\nDone.\nTrue\nTrue\n");
     expect_installed(k_folder, false);
     EXPECT_FALSE(exists(k_group));
     EXPECT_FALSE(exists(std::string(k_folder) + "\\doc"));

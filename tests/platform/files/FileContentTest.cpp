@@ -2,9 +2,13 @@
 
 #include "platform/files/Attributes.h"
 #include "FilesFixture.h"
+#include "tests/support/FileSystemLimits.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using namespace platform::files;
 namespace error_number = platform::error_number;
@@ -67,4 +71,118 @@ TEST_F(FileContentTest, ANewFileStartsWithoutTheFlagsOfAFormerOne)
     std::filesystem::remove(on_c("htmlpath.bin"));  // removed behind the layer's back
     write_file("C:\\htmlpath.bin", "b");
     EXPECT_EQ(get_attributes("C:\\htmlpath.bin"), attribute::normal);
+}
+
+// Only regular files are read, and nothing waits: a named pipe without a writer
+// and a device are refused at once.
+TEST_F(FileContentTest, OnlyRegularFilesAreRead)
+{
+    ASSERT_EQ(mkfifo(on_c("pipe.html").c_str(), 0600), 0);
+    EXPECT_EQ(error_of([] { read_file("C:\\pipe.html"); }), error_number::path_file_access);
+    EXPECT_EQ(error_of([] { read_file("/dev/zero"); }), error_number::path_file_access);
+}
+
+class SaveFileTest : public FilesFixture {
+protected:
+    // The names in the drive folder of C:.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_root + "/c"))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+};
+
+TEST_F(SaveFileTest, ReplacesTheContentAndKeepsPermissionBitsAndAttributes)
+{
+    make_file(on_c("page.html"), "a long previous content");
+    chmod(on_c("page.html").c_str(), 0640);
+    set_attributes("C:\\page.html", attribute::hidden);
+    save_file("C:\\PAGE.html", "new");
+    EXPECT_EQ(read_file("C:\\page.html"), "new");
+    struct stat info {};
+    stat(on_c("page.html").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(get_attributes("C:\\page.html"), attribute::hidden);
+    EXPECT_EQ(names(), std::vector<std::string> { "page.html" });
+}
+
+TEST_F(SaveFileTest, ANewFileGetsTheUsualPermissionBits)
+{
+    mode_t previous = umask(022);
+    save_file("C:\\new.html", "new");
+    umask(previous);
+    struct stat info {};
+    stat(on_c("new.html").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST_F(SaveFileTest, FollowsSymbolicLinksAndKeepsThem)
+{
+    std::filesystem::create_directory(on_c("real"));
+    make_file(on_c("real/page.html"), "previous");
+    std::filesystem::create_symlink("real/page.html", on_c("link.html"));
+    std::filesystem::create_symlink("real/fresh.html", on_c("dangling.html"));
+    save_file("C:\\link.html", "through the link");
+    save_file("C:\\dangling.html", "made through the link");
+    EXPECT_TRUE(std::filesystem::is_symlink(on_c("link.html")));
+    EXPECT_EQ(read_file("C:\\real\\page.html"), "through the link");
+    EXPECT_TRUE(std::filesystem::is_symlink(on_c("dangling.html")));
+    EXPECT_EQ(read_file("C:\\real\\fresh.html"), "made through the link");
+}
+
+TEST_F(SaveFileTest, RefusalsLeaveEverythingAsItWas)
+{
+    make_file(on_c("locked.html"), "kept");
+    set_attributes("C:\\locked.html", attribute::read_only);
+    std::filesystem::create_directory(on_c("folder.html"));
+    ASSERT_EQ(mkfifo(on_c("pipe.html").c_str(), 0600), 0);
+    EXPECT_EQ(error_of([] { save_file("C:\\locked.html", "lost"); }), error_number::path_file_access);
+    EXPECT_EQ(error_of([] { save_file("C:\\folder.html", "lost"); }), error_number::path_file_access);
+    EXPECT_EQ(error_of([] { save_file("C:\\pipe.html", "lost"); }), error_number::path_file_access);
+    EXPECT_EQ(error_of([] { save_file("C:\\gone\\page.html", "lost"); }), error_number::path_not_found);
+    EXPECT_EQ(read_file("C:\\locked.html"), "kept");
+    EXPECT_EQ(names(), (std::vector<std::string> { "folder.html", "locked.html", "pipe.html" }));
+}
+
+TEST_F(SaveFileTest, AWriteThatFailsLeavesThePreviousFileAndNothingBesideIt)
+{
+    make_file(on_c("page.html"), "previous");
+    {
+        tessary_test::FileSizeLimit limit(4096);
+        EXPECT_EQ(error_of([] { save_file("C:\\page.html", std::string(100000, 'x')); }),
+            error_number::path_file_access);
+    }
+    EXPECT_EQ(read_file("C:\\page.html"), "previous");
+    EXPECT_EQ(names(), std::vector<std::string> { "page.html" });
+}
+
+TEST_F(SaveFileTest, AFullDiskSaysSo)
+{
+    tessary_test::SmallDisk disk(on_c("full"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    make_file(on_c("full/page.html"), "previous");
+    EXPECT_EQ(error_of([] { save_file("C:\\full\\page.html", std::string(200000, 'x')); }), error_number::disk_full);
+    EXPECT_EQ(read_file("C:\\full\\page.html"), "previous");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(on_c("full")), {}), 1);
+}
+
+// Two saves of one file at once never share a temporary file: the file ends as
+// one of them wrote it, whole, and nothing is left beside it.
+TEST_F(SaveFileTest, TwoSavesAtOnceEachWriteTheirOwnWholePage)
+{
+    const std::string first(50000, 'a'), second(70000, 'b');
+    auto saves = [](const std::string& page) {
+        for (int i = 0; i < 50; ++i)
+            save_file("C:\\page.html", page);
+    };
+    std::thread one(saves, first), two(saves, second);
+    one.join();
+    two.join();
+    std::string content = read_file("C:\\page.html");
+    EXPECT_TRUE(content == first || content == second);
+    EXPECT_EQ(names(), std::vector<std::string> { "page.html" });
 }

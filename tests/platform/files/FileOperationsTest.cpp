@@ -52,6 +52,26 @@ TEST_F(FileOperationsTest, CopyTakesTheSourceFlags)
     EXPECT_EQ(get_attributes("C:\\copy.txt"), attribute::hidden);
 }
 
+TEST_F(FileOperationsTest, CopyKeepsThePermissionBits)
+{
+    auto mode_of = [this](const std::string& name) {
+        struct stat info {};
+        stat(on_c(name).c_str(), &info);
+        return info.st_mode & 07777;
+    };
+    write_file("C:\\loader.bin", "program");
+    chmod(on_c("loader.bin").c_str(), 0750);
+    write_file("C:\\readme.zip", "text");
+    chmod(on_c("readme.zip").c_str(), 0640);
+    copy_file("C:\\loader.bin", "C:\\Loader.exe");
+    EXPECT_EQ(mode_of("Loader.exe"), 0750u);
+    copy_file("C:\\readme.zip", "C:\\Loader.exe"); // over the program
+    EXPECT_EQ(mode_of("Loader.exe"), 0640u);
+    chmod(on_c("loader.bin").c_str(), 04755);
+    copy_file("C:\\loader.bin", "C:\\setuid.exe");
+    EXPECT_EQ(mode_of("setuid.exe"), 0755u); // never more than the permission bits
+}
+
 TEST_F(FileOperationsTest, CopyFailures)
 {
     write_file("C:\\source.txt", "x");

@@ -5,6 +5,7 @@
 #include "platform/registry/RegistryStore.h"
 #include "tests/platform/shell/TestRoot.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace platform::registry {
@@ -39,6 +40,61 @@ TEST(Registry, DeletingAKeyTakesEverythingBelowIt)
     EXPECT_TRUE(registry.key_exists("HKCU\\A"));
     EXPECT_FALSE(registry.delete_key("HKCU\\A\\B"));
     EXPECT_FALSE(registry.delete_key("HKCU")); // a root key stays
+}
+
+TEST(Registry, NoRootKeyCanBeDeleted)
+{
+    Registry registry;
+    registry.create_key("HKCR\\.html");
+    registry.create_key("HKCU\\A");
+    for (std::string_view root : { "HKEY_CLASSES_ROOT", "HKCR\\", "\\hkey_current_user\\" })
+        EXPECT_FALSE(registry.delete_key(root)) << root;
+    EXPECT_TRUE(registry.key_exists("HKCR\\.html"));
+    EXPECT_TRUE(registry.key_exists("HKCU\\A"));
+}
+
+// The registry format's limits: key names of 255 characters, 512 levels below
+// the root, value names of 16,383 characters, all on one line of a script.
+TEST(Registry, KeysAndNamesBeyondTheFormatsLimitsAreRefused)
+{
+    auto path_of_depth = [](std::size_t levels) {
+        std::string path = "HKCU";
+        for (std::size_t i = 0; i < levels; ++i)
+            path += "\\k";
+        return path;
+    };
+    std::string long_name;
+    for (int i = 0; i < 255; ++i)
+        long_name += "\u00e9";
+    const std::vector<std::pair<std::string, bool>> keys {
+        { path_of_depth(512), true },
+        { path_of_depth(513), false },
+        { "HKCR" + path_of_depth(510).substr(4), true }, // below HKLM\SOFTWARE\Classes
+        { "HKCR" + path_of_depth(511).substr(4), false },
+        { "HKCU\\" + long_name, true },
+        { "HKCU\\" + long_name + "x", false },
+        { "HKCU\\line\nend", false },
+        { "HKCU\\tab\tbed", false },
+    };
+    for (const auto& [path, held] : keys) {
+        Registry registry;
+        if (held) {
+            EXPECT_NO_THROW(registry.create_key(path)) << path.size();
+            continue;
+        }
+        try {
+            registry.create_key(path);
+            ADD_FAILURE() << path.size();
+        } catch (const Error& error) {
+            EXPECT_EQ(error.number(), error_number::invalid_call) << path.size();
+        }
+        EXPECT_EQ(registry, Registry());
+    }
+    Registry registry;
+    EXPECT_NO_THROW(registry.set_value("HKCU\\V", std::string(16383, 'n'), RegistryValue::text("x")));
+    EXPECT_THROW(registry.set_value("HKCU\\V", std::string(16384, 'n'), RegistryValue::text("x")), Error);
+    EXPECT_THROW(registry.set_value("HKCU\\V", "two\nlines", RegistryValue::text("x")), Error);
+    EXPECT_EQ(registry.value_names("HKCU\\V").size(), 1u);
 }
 
 TEST(Registry, AnUnknownRootKeyIsRefused)
@@ -117,8 +173,43 @@ TEST(Import, StringsOfTypedHexFollowTheScriptVersion)
     EXPECT_EQ(v5.value("HKCU\\T", "e"), (RegistryValue { value_type::expand_string, "%A%" }));
     EXPECT_EQ(v5.value("HKCU\\T", "m"), (RegistryValue { value_type::multi_string, std::string("a\0b\0", 4) }));
     Registry v4;
-    import_registry_script(v4, "REGEDIT4\n[HKCU\\T]\n\"e\"=hex(2):25,41,25,00\n");
+    import_registry_script(v4, "REGEDIT4\n[HKCU\\T]\n\"e\"=hex(2):25,41,25,00\n\"s\"=hex(1):61,0d,0a,e9,00\n");
     EXPECT_EQ(v4.value("HKCU\\T", "e"), (RegistryValue { value_type::expand_string, "%A%" }));
+    EXPECT_EQ(v4.value("HKCU\\T", "s"), RegistryValue::text("a\r\n\u00e9"));
+    Registry v5s;
+    import_registry_script(v5s, "Windows Registry Editor Version 5.00\n[HKCU\\T]\n\"s\"=hex(1):61,00,0a,00,00,00\n");
+    EXPECT_EQ(v5s.value("HKCU\\T", "s"), RegistryValue::text("a\n"));
+}
+
+TEST(Import, GivesTheNumberOfLinesItSkipped)
+{
+    Registry registry;
+    EXPECT_EQ(import_registry_script(registry,
+                  "REGEDIT4\n; a comment\n\n\"outside\"=\"1\"\n[HKCU\\T]\n\"s\"=\"open\nnonsense\n[HKCU\\U\n"
+                  "[HKEY_NOWHERE\\X]\n\"under\"=\"1\"\n[HKCU\\T]\n\"kept\"=\"1\"\n"),
+        6u);
+    EXPECT_EQ(registry.value("HKCU\\T", "kept"), RegistryValue::text("1"));
+}
+
+TEST(Import, ARootKeyIsNeverDeleted)
+{
+    Registry registry;
+    registry.set_value("HKCR\\.html", "", RegistryValue::text("Tessary.Document"));
+    registry.create_key("HKCU\\A");
+    Registry before = registry;
+    import_registry_script(registry, "REGEDIT4\n[-HKEY_CLASSES_ROOT]\n[-HKEY_CURRENT_USER]\n[-HKCR\\]\n");
+    EXPECT_EQ(registry, before);
+}
+
+TEST(Import, AKeyPathDeeperThanTheFormatAllowsIsSkipped)
+{
+    std::string path = "HKEY_CURRENT_USER";
+    for (int i = 0; i < 30000; ++i)
+        path += "\\k";
+    Registry registry;
+    EXPECT_EQ(import_registry_script(registry, "REGEDIT4\n[" + path + "]\n\"v\"=\"1\"\n[HKCU\\Kept]\n"), 2u);
+    EXPECT_FALSE(registry.key_exists("HKCU\\k"));
+    EXPECT_TRUE(registry.key_exists("HKCU\\Kept"));
 }
 
 TEST(Import, KeysAreMadeAndDeleted)
@@ -165,8 +256,28 @@ TEST(Import, AnExportImportsBackToTheSameRegistry)
     registry.set_value("HKCU\\Text", "m", RegistryValue { value_type::multi_string, std::string("one\0two\0", 8) });
     registry.set_value("HKCU\\Text", "odd", RegistryValue { 0x20, "\x01" });
     registry.create_key("HKEY_USERS\\Empty");
+    // Values whose text could end a script line or open a key of its own.
+    registry.set_value("HKCU\\Text", "injected",
+        RegistryValue::text("x\"\r\n[HKEY_LOCAL_MACHINE\\Injected]\r\n@=\"1\""));
+    registry.set_value("HKCU\\Text", "nul", RegistryValue::text(std::string("a\0b", 3)));
+    registry.set_value("HKCU\\Text", "ends in cr\r", RegistryValue::text("\r"));
+    registry.set_value("HKCU\\Text", "lines", RegistryValue { value_type::expand_string, "a\r\n[HKCU\\X]" });
+    registry.create_key("HKCU\\Odd]Name\\[x]");
+    registry.set_value("HKEY_CURRENT_USER", "on the root", RegistryValue::text("kept"));
     Registry copy;
     import_registry_script(copy, registry.export_text());
+    EXPECT_EQ(copy, registry);
+}
+
+TEST(Import, AnExportOfTheDeepestKeysImportsBack)
+{
+    Registry registry;
+    std::string path = "HKCU";
+    for (int i = 0; i < 512; ++i)
+        path += "\\" + std::string(255, 'k');
+    registry.set_value(path, "v", RegistryValue::text("deep"));
+    Registry copy;
+    EXPECT_EQ(import_registry_script(copy, registry.export_text()), 0u);
     EXPECT_EQ(copy, registry);
 }
 
@@ -225,6 +336,74 @@ TEST_F(Store, ImportsAScriptFileFromTheDrive)
             EXPECT_EQ(error.number(), number) << path;
         }
     }
+}
+
+TEST_F(Store, AValueThatHoldsAKeyHeaderReadsBackAsItWasWritten)
+{
+    std::string text = "x\r\n[HKEY_LOCAL_MACHINE\\Injected]\r\n@=\"1\"";
+    std::string hex;
+    for (char c : text + '\0') {
+        char bytes[8];
+        std::snprintf(bytes, sizeof bytes, "%02x,00,", static_cast<unsigned char>(c));
+        hex += bytes;
+    }
+    hex.pop_back();
+    tessary_testing::write_native(m_root.path() / "c/value.reg",
+        "Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\T]\r\n\"v\"=hex(1):" + hex + "\r\n");
+    import_registry_file("C:\\value.reg");
+    update_registry([](Registry& registry) { registry.create_key("HKCU\\Later"); });
+    Registry stored = read_registry();
+    EXPECT_EQ(stored.value("HKCU\\T", "v"), RegistryValue::text(text));
+    EXPECT_FALSE(stored.key_exists("HKLM\\Injected"));
+}
+
+struct DamagedStore {
+    std::string name;
+    std::string bytes;
+    std::string damage;
+};
+
+TEST_F(Store, ADamagedStoreIsKeptAsideAndTheRegistryGoesOnEmpty)
+{
+    const std::string header = "Windows Registry Editor Version 5.00\r\n";
+    const std::vector<DamagedStore> cases {
+        { "empty", "", "it is empty" },
+        { "garbage", "\x89PNG\r\n\x1a\n", "it does not start with a registry header" },
+        { "cut in a line", header + "\r\n[HKEY_CURRENT_USER\\A]\r\n\"x\"=\"1\"\r\n\"y\"=\"tru",
+            "1 line cannot be read" },
+        { "cut before a line end", header + "\r\n[HKEY_CURRENT_USER\\A]\r\n\"x\"=\"1\"", "it ends in the middle of a line" },
+    };
+    tessary_testing::write_native(m_root.path() / "c/good.reg", "REGEDIT4\r\n[HKEY_CURRENT_USER\\New]\r\n@=\"1\"\r\n");
+    for (const DamagedStore& test : cases) {
+        std::filesystem::remove(m_root.path() / "registry.reg.damaged");
+        tessary_testing::write_native(m_root.path() / "registry.reg", test.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(import_registry_file("C:\\good.reg")) << test.name;
+        std::string said = testing::internal::GetCapturedStderr();
+        std::string file = registry_file();
+        EXPECT_EQ(said,
+            "The registry file " + file + " is damaged (" + test.damage + "): it is kept as " + file
+                + ".damaged, and the registry starts again empty.\n")
+            << test.name;
+        EXPECT_EQ(tessary_testing::read_native(m_root.path() / "registry.reg.damaged"), test.bytes) << test.name;
+        Registry expected;
+        expected.set_value("HKCU\\New", "", RegistryValue::text("1"));
+        EXPECT_EQ(read_registry(), expected) << test.name;
+    }
+}
+
+TEST_F(Store, AReaderSetsADamagedStoreAsideUnderANameOfItsOwn)
+{
+    tessary_testing::write_native(m_root.path() / "registry.reg.damaged", "an earlier one");
+    tessary_testing::write_native(m_root.path() / "registry.reg", "garbage");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_registry(), Registry());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("registry.reg.damaged1"), std::string::npos);
+    EXPECT_EQ(tessary_testing::read_native(m_root.path() / "registry.reg.damaged1"), "garbage");
+    EXPECT_EQ(tessary_testing::read_native(m_root.path() / "registry.reg.damaged"), "an earlier one");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_registry(), Registry());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), ""); // the store is sound again
 }
 
 } // namespace

@@ -75,3 +75,28 @@ TEST(TextBufferTest, LargeInsertionsGrowTheGap)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->start, 200001u);
 }
+
+// A search text of several bytes is found at every place, at the start, at the
+// end and across the gap, in either case; a place where only its first and
+// last bytes stand is passed over.
+TEST(TextBufferTest, LongSearchTextsAreFoundAtEveryPlace)
+{
+    const std::string needle = "<META name=GENERATOR>";
+    const std::string near_miss = "<META name=GENERATE>>";
+    for (std::size_t before = 0; before < 40; ++before) {
+        std::string text = std::string(before, 'x') + near_miss + "<meta NAME=generator>" + std::string(before % 7, 'y');
+        const std::size_t expected = before + near_miss.size();
+        TextBuffer buffer(text);
+        auto found = buffer.find_ignoring_case(needle, 0, buffer.length());
+        ASSERT_TRUE(found) << before;
+        EXPECT_EQ(found->start, expected) << before;
+        EXPECT_FALSE(buffer.find_ignoring_case(needle, expected + 1, buffer.length())) << before;
+        EXPECT_FALSE(buffer.find_ignoring_case(needle, 0, expected + needle.size() - 1)) << before;
+        buffer.replace(expected + 5, 0, "Q");  // the gap inside the match
+        buffer.replace(expected + 5, 1, "");
+        buffer.replace(before / 2, 1, "z");
+        found = buffer.find_ignoring_case(needle, 0, buffer.length());
+        ASSERT_TRUE(found) << before;
+        EXPECT_EQ(found->start, expected) << before;
+    }
+}

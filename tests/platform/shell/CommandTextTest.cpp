@@ -40,5 +40,19 @@ TEST(CommandText, SplitsAsTheSystemDoes)
     }
 }
 
+TEST(CommandText, TheTailIsTheTextAfterTheProgramsName)
+{
+    const std::vector<std::pair<std::string, std::string>> cases {
+        { "notepad.exe C:\\My  Folder\\read me.txt", "C:\\My  Folder\\read me.txt" },
+        { "\"C:\\a b\\Tessary.exe\"\t \"C:\\x.htm\" ", "\"C:\\x.htm\" " },
+        { "\"C:\\a b\\Tessary.exe\"next", "next" },
+        { "  ext\\vantrel32.exe  ", "" },
+        { "\"unclosed program", "" },
+        { "", "" },
+    };
+    for (const auto& [text, tail] : cases)
+        EXPECT_EQ(command_tail(text), tail) << text;
+}
+
 } // namespace
 } // namespace platform::shell

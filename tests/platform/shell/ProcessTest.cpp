@@ -40,7 +40,7 @@ TEST_F(Process, PassesArgumentsUnchangedAndTellsTheWindowStyle)
     std::vector<std::string> arguments { "/s", "C:\\a b\\x.reg", "\"quoted\"", "", "$HOME;`x`" };
     EXPECT_EQ(run_program(ARGUMENT_ECHO, arguments, WindowStyle::normal_no_focus), 5);
     std::string expected = "/s\nC:\\a b\\x.reg\n\"quoted\"\n\n$HOME;`x`\ncwd "
-        + std::filesystem::current_path().string() + "\nstyle normal_no_focus\n";
+        + std::filesystem::current_path().string() + "\nstyle normal_no_focus\ntail (none)\nscript (none)\n";
     EXPECT_EQ(read_native(m_output), expected);
 }
 

@@ -97,10 +97,36 @@ TEST_F(ProgramStart, WithoutAScriptTheProgramRunsWithoutBeingWaitedFor)
     start_command("\"C:\\Program files\\Echo\\echo.exe\" a \"b c\" $HOME;ls", WindowStyle::normal_no_focus);
     std::string written = tessary_testing::read_pipe(pipe);
     unsetenv("ARGUMENT_ECHO_OUTPUT");
-    EXPECT_EQ(written, "a\nb c\n$HOME;ls\ncwd " + m_root.native("C:\\media").string() + "\nstyle normal_no_focus\n");
+    EXPECT_EQ(written,
+        "a\nb c\n$HOME;ls\ncwd " + m_root.native("C:\\media").string()
+            + "\nstyle normal_no_focus\ntail a \"b c\" $HOME;ls\nscript (none)\n");
     EXPECT_EQ(m_backend->transcript(),
         std::vector<std::string> {
             "start \"\\\"C:\\\\Program files\\\\Echo\\\\echo.exe\\\" a \\\"b c\\\" $HOME;ls\" normal_no_focus" });
+}
+
+// With FORMS_START_SCRIPTS a scripted program's start is carried out and
+// waited for; the started program gets its own script, or none.
+TEST_F(ProgramStart, WithStartScriptsAScriptedStartRunsToItsEndUnderItsOwnScript)
+{
+    std::filesystem::path scripts = m_root.path() / "scripts";
+    write_native(scripts / "echo.exe.script", "print Form1.Caption\n");
+    setenv("FORMS_START_SCRIPTS", scripts.c_str(), 1);
+    std::filesystem::path output = m_root.path() / "echo.txt";
+    setenv("ARGUMENT_ECHO_OUTPUT", output.c_str(), 1);
+    write_native(m_root.native("C:\\Program files\\Echo\\echo.exe"), tessary_testing::read_native(ARGUMENT_ECHO));
+    write_native(m_root.native("C:\\Program files\\Echo\\other.exe"), tessary_testing::read_native(ARGUMENT_ECHO));
+    std::string folder = m_root.native("C:\\media").string();
+
+    start_command("\"C:\\Program files\\Echo\\echo.exe\" C:\\My  Folder\\a.txt", WindowStyle::normal_no_focus);
+    EXPECT_EQ(tessary_testing::read_native(output),
+        "C:\\My\nFolder\\a.txt\ncwd " + folder + "\nstyle normal_no_focus\ntail C:\\My  Folder\\a.txt\nscript "
+            + (scripts / "echo.exe.script").string() + "\n");
+    start_program("C:\\Program files\\Echo\\other.exe", WindowStyle::hidden);
+    EXPECT_EQ(tessary_testing::read_native(output), "cwd " + folder + "\nstyle hidden\ntail \nscript (none)\n");
+    unsetenv("ARGUMENT_ECHO_OUTPUT");
+    unsetenv("FORMS_START_SCRIPTS");
+    EXPECT_EQ(m_backend->transcript().size(), 2u);
 }
 
 } // namespace

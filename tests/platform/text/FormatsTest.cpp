@@ -1,14 +1,17 @@
 #include "platform/text/Formats.h"
 
 #include "platform/error/Error.h"
+#include "tests/support/UserLocale.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
 using namespace platform::text;
+using tessary_test::UserLocale;
 
 TEST(Formats, TwoDecimalsPatternKeepsTheDecimalSign)
 {
+    UserLocale us("C");
     struct Case {
         double value;
         const char* text;
@@ -40,6 +43,7 @@ TEST(Formats, TwoDecimalsPatternKeepsTheDecimalSign)
 
 TEST(Formats, GeneralDateIsShortDateBlankLongTime)
 {
+    UserLocale us("POSIX");
     using namespace std::chrono;
     struct Case {
         local_seconds time;
@@ -55,6 +59,33 @@ TEST(Formats, GeneralDateIsShortDateBlankLongTime)
     };
     for (const auto& c : cases)
         EXPECT_EQ(general_date_text(c.time), c.text);
+}
+
+// The user's locale decides the date and the decimal sign; C and POSIX, and a
+// locale the system lacks, are US English.
+TEST(Formats, TheUsersLocaleGivesTheFormats)
+{
+    if (!UserLocale::installed("de_DE.UTF-8"))
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed (test.sh generates it)";
+    using namespace std::chrono;
+    const local_seconds time = local_days { 2026y / 12 / 7 } + 15h + 4min + 5s;
+    struct Case {
+        const char* locale;
+        const char* date;
+        const char* decimal_sign;
+        const char* kilobytes;
+    };
+    const Case cases[] = {
+        { "C", "12/7/2026 3:04:05 PM", ".", "1.5" },
+        { "de_DE.UTF-8", "07.12.2026 15:04:05", ",", "1,5" },
+        { "xx_NOWHERE.UTF-8", "12/7/2026 3:04:05 PM", ".", "1.5" },
+    };
+    for (const Case& c : cases) {
+        UserLocale user(c.locale);
+        EXPECT_EQ(general_date_text(time), c.date) << c.locale;
+        EXPECT_EQ(decimal_sign(), c.decimal_sign) << c.locale;
+        EXPECT_EQ(format_two_decimals(1.5), c.kilobytes) << c.locale;
+    }
 }
 
 TEST(Formats, LocalNowIsAPlausibleDate)

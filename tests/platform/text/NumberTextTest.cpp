@@ -149,3 +149,13 @@ TEST(NumberText, WritingInfinityOrNanFails)
     EXPECT_THROW(number_text(std::numeric_limits<double>::infinity()), platform::Error);
     EXPECT_THROW(number_text(std::numeric_limits<double>::quiet_NaN()), platform::Error);
 }
+
+TEST(NumberText, ParseNumberTakesTheDecimalSignItIsGiven)
+{
+    EXPECT_EQ(parse_number("2,5", ","), 2.5);
+    EXPECT_EQ(parse_number(" -10,5 ", ","), -10.5);
+    EXPECT_EQ(parse_number("7", ","), 7.0);
+    EXPECT_EQ(parse_number("2.5", ","), std::nullopt);
+    EXPECT_EQ(parse_number("2,5"), std::nullopt);
+    EXPECT_EQ(parse_number("2.5", "."), 2.5);
+}

@@ -1,7 +1,11 @@
 #include "platform/tools/StandIns.h"
 
+#include "platform/com/Object.h"
+#include "platform/com/SelfRegistration.h"
 #include "platform/registry/RegistryStore.h"
 #include "platform/shell/Process.h"
+#include "platform/system/Library.h"
+#include "platform/system/VersionRecord.h"
 #include "tests/platform/shell/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +25,12 @@ protected:
     std::filesystem::path tool(const std::string& windows_path) { return m_root.native(windows_path); }
 
     // Runs a stand-in from the drive in C:\ under a script; gives its status and output.
-    tessary_test::ProgramRun scripted(
-        const std::string& windows_path, const std::vector<std::string>& arguments, const std::string& script)
+    tessary_test::ProgramRun scripted(const std::string& windows_path, const std::vector<std::string>& arguments,
+        const std::string& script, std::vector<std::string> environment = {})
     {
         write_native(m_root.path() / "script.txt", script);
-        return run_program(
-            tool(windows_path), arguments, on_c(""), { "FORMS_SCRIPT=" + (m_root.path() / "script.txt").string() });
+        environment.push_back("FORMS_SCRIPT=" + (m_root.path() / "script.txt").string());
+        return run_program(tool(windows_path), arguments, on_c(""), environment);
     }
 
     tessary_testing::TemporaryRoot m_root;
@@ -42,6 +46,52 @@ TEST_F(StandIns, LieUnderEachOfTheirWindowsNames)
     }
     // Installing again replaces the copies.
     EXPECT_NO_THROW(install_stand_ins(TOOLS_FOLDER));
+}
+
+TEST_F(StandIns, TheDriveHoldsTheFoldersOfAWindowsSystemDrive)
+{
+    for (std::string_view folder : { "C:\\WINDOWS\\system32", "C:\\Program files",
+             "C:\\Documents and Settings\\All Users\\Start Menu\\Programs" })
+        EXPECT_TRUE(std::filesystem::is_directory(tool(std::string(folder)))) << folder;
+    // The stand-in programs run straight from the drive.
+    EXPECT_NE(std::filesystem::status(tool("C:\\WINDOWS\\system32\\cmd.exe")).permissions()
+            & std::filesystem::perms::owner_exec,
+        std::filesystem::perms::none);
+}
+
+TEST_F(StandIns, TheSystemLibraryAnswersAsTheVersionControlExpects)
+{
+    setenv("TESSARY_WINDOWS_VERSION", "6.1.7601.2 Service Pack 1", 1);
+    platform::system::Library kernel32 = platform::system::load_library_ex("kernel32.dll", 0);
+    ASSERT_TRUE(kernel32);
+    auto get_version = reinterpret_cast<int (*)(platform::system::VersionRecord*)>(
+        kernel32.proc_address("GetVersionExA"));
+    ASSERT_NE(get_version, nullptr);
+    platform::system::VersionRecord record;
+    record.size = platform::system::version_record_size;
+    EXPECT_EQ(get_version(&record), 1);
+    EXPECT_EQ(record.major_version, 6);
+    EXPECT_EQ(record.build_number, 7601);
+    unsetenv("TESSARY_WINDOWS_VERSION");
+
+    auto load = reinterpret_cast<void* (*)(const char*, void*, unsigned)>(kernel32.proc_address("LoadLibraryExA"));
+    auto find = reinterpret_cast<void* (*)(void*, const char*)>(kernel32.proc_address("GetProcAddress"));
+    auto release = reinterpret_cast<int (*)(void*)>(kernel32.proc_address("FreeLibrary"));
+    ASSERT_TRUE(load && find && release);
+    void* module = load("KERNEL32", nullptr, 0);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(find(module, "FreeLibrary"), kernel32.proc_address("FreeLibrary"));
+    EXPECT_EQ(find(module, "GetVersionEx"), nullptr);
+    EXPECT_EQ(release(module), 1);
+    EXPECT_EQ(load("missing.dll", nullptr, 0), nullptr);
+
+    // The OS version control finds it, as setup's system does.
+    platform::com::register_server(VELMORA_SERVER);
+    platform::com::Object os = platform::com::create_object("os.version");
+    using platform::com::Value;
+    EXPECT_EQ(os.call("DLLExists", { Value("kernel32.dll"), Value("GetVersionExA") }), Value(true));
+    EXPECT_EQ(os.call("DLLExists", { Value("Kernel32.DLL"), Value("NoSuchFunction") }), Value(false));
+    EXPECT_EQ(os.call("FindFunction", { Value("LoadLibraryExA") }), Value("kernel32.dll\r"));
 }
 
 TEST_F(StandIns, TheRegistrationBatchImportsTheScriptThroughTheRegistryEditor)
@@ -88,6 +138,15 @@ TEST_F(StandIns, NotepadShowsTheFileWhoseNameIsItsWholeCommandLine)
     // Headless, with nobody to read the window, it names the file.
     auto unattended = run_program(tool("C:\\WINDOWS\\notepad.exe"), { "\"C:\\doc\\a b.txt\"" }, on_c(""));
     EXPECT_EQ(unattended.output, "C:\\doc\\a b.txt\n");
+}
+
+TEST_F(StandIns, NotepadStartedByAProgramTakesTheCommandTextsTailWhole)
+{
+    write_native(on_c("My  Folder/read me.txt"), "two blanks");
+    // What the program start hands on: the argument vector, and the tail as written.
+    auto shown = scripted("C:\\WINDOWS\\system32\\notepad.exe", { "C:\\My", "Folder\\read", "me.txt" },
+        "print Form1.Caption\nprint Form1.Text1.Text\n", { "TESSARY_COMMAND_TAIL=C:\\My  Folder\\read me.txt" });
+    EXPECT_EQ(shown.output, "read me.txt - Notepad\ntwo blanks\n");
 }
 
 TEST_F(StandIns, TheControlRegistrationToolCallsTheLibrarysEntryPoints)

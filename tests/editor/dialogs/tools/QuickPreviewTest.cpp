@@ -48,6 +48,20 @@ TEST_F(QuickPreview, WritesThePageWithTheStampAndShowsItInTheDesignView)
     EXPECT_EQ(view().DOM().parentWindow().location().href(), k_preview_file);
 }
 
+// The preview file is written as the page's save writes it: in the page's
+// encoding, a character that encoding cannot hold as a reference; the page
+// shown afterwards keeps that encoding.
+TEST_F(QuickPreview, WritesThePreviewFileInThePagesEncoding)
+{
+    write_native(native("C:\\site\\koi.html"), "<html><head><meta charset=koi8-r></head><body></body></html>");
+    view().LoadDocument("C:\\site\\koi.html");
+    view().DOM().activeElement()->set_innerHTML("<p>\u041F\u0440\u0438\u0432\u0435\u0442 \u00E9</p>");
+    open<Form12>();
+    EXPECT_NE(preview_file().find("<p>\xF0\xD2\xC9\xD7\xC5\xD4 &#233;</p>"), std::string::npos);
+    EXPECT_EQ(view().DOM().encoding(), (platform::dhtml::PageEncoding { "KOI8-R", false }));
+    EXPECT_TRUE(view().DOM().unsaved());
+}
+
 // Unlike the save routine, the preview replaces the generator meta tag even when
 // the page holds the stamp already.
 TEST_F(QuickPreview, APageWithTheStampGetsASecondOne)
@@ -141,6 +155,7 @@ TEST_F(QuickPreview, AChangedPageStaysChanged)
 
 TEST_F(QuickPreview, AnUnchangedPageStaysUnchanged)
 {
+    backend().queue_answer(Answer::no);
     app().dispatch([this] { main().Command20_Click(); });
     ASSERT_FALSE(view().IsDirty());
     open<Form12>();

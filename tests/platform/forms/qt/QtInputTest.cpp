@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <array>
 
 namespace forms_qt_test {
 namespace {
@@ -67,6 +70,29 @@ TEST_F(QtInput, TheWidgetsSelectionGoesBackToTheModel)
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(box.Text(), "one\r\ntwo\r\n");
     EXPECT_EQ(editor->toPlainText(), "one\ntwo\n");
+}
+
+// A new text reaches the widget as one edit of the part that differs; the lines
+// around it stay as they were.
+TEST_F(QtInput, ANewTextChangesOnlyTheDifferingMiddleOfTheWidget)
+{
+    start();
+    TextBox& box = main_window().Text2;
+    std::string text;
+    for (int line = 0; line < 2000; ++line)
+        text += "<p>line " + std::to_string(line) + "</p>\r\n";
+    box.set_Text(text);
+    auto* editor = qobject_cast<QPlainTextEdit*>(widget_of(box));
+    ASSERT_NE(editor, nullptr);
+    QTextBlock kept = editor->document()->findBlockByNumber(1999);
+    std::vector<std::array<int, 3>> changes;
+    QObject::connect(editor->document(), &QTextDocument::contentsChange,
+        [&](int at, int removed, int added) { changes.push_back({ at, removed, added }); });
+    std::size_t middle = text.find("line 1000");
+    box.set_Text(text.substr(0, middle) + "l\xC3\xAFne\r\nnew " + text.substr(middle + 5));
+    EXPECT_EQ(changes, (std::vector<std::array<int, 3>> { { static_cast<int>(middle - 1000 + 1), 3, 7 } }));
+    EXPECT_EQ(editor->document()->findBlockByNumber(2000), kept); // the same block, one line further down
+    EXPECT_EQ(editor->toPlainText().mid(static_cast<int>(middle - 1000), 13), "l\u00efne\nnew 1000");
 }
 
 // Menu shortcuts belong to the window: they reach their item whichever control

@@ -3,11 +3,14 @@
 #include "platform/forms/qt/KeyMapping.h"
 #include "platform/forms/qt/QtText.h"
 #include "platform/forms/qt/TextMapping.h"
+#include "platform/text/Utf8.h"
 #include "tests/platform/forms/qt/QStringPrinter.h"
 
 #include <QKeyEvent>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
+#include <random>
 #include <string>
 
 namespace forms_qt_test {
@@ -16,30 +19,91 @@ namespace {
 using namespace platform::forms;
 using namespace platform::forms::qt;
 
+// A mapping that has taken text, and the widget's text built from its edits.
+struct Mapped {
+    TextMapping mapping;
+    QString shown;
+
+    explicit Mapped(bool multi_line) : mapping(multi_line) { }
+
+    void take(std::string_view text)
+    {
+        if (std::optional<TextMapping::Edit> edit = mapping.update(text))
+            shown.replace(edit->from, edit->to - edit->from, edit->text);
+    }
+};
+
 TEST(QtTextMapping, MultiLineCountsCrLfAsTwoInTheModelAndOneInTheWidget)
 {
-    TextMapping mapping("ab\r\ncd", true);
-    EXPECT_EQ(mapping.shown(), "ab\ncd");
+    Mapped mapped(true);
+    mapped.take("ab\r\ncd");
+    EXPECT_EQ(mapped.shown, "ab\ncd");
     const int widget_of_model[] = { 0, 1, 2, 2, 3, 4, 5 };
     for (int model = 0; model <= 6; ++model)
-        EXPECT_EQ(mapping.to_widget(model), widget_of_model[model]) << model;
+        EXPECT_EQ(mapped.mapping.to_widget(model), widget_of_model[model]) << model;
     const int model_of_widget[] = { 0, 1, 2, 4, 5, 6 };
     for (int widget = 0; widget <= 5; ++widget)
-        EXPECT_EQ(mapping.to_model(widget), model_of_widget[widget]) << widget;
-    EXPECT_EQ(mapping.to_widget(99), 5);
+        EXPECT_EQ(mapped.mapping.to_model(widget), model_of_widget[widget]) << widget;
+    EXPECT_EQ(mapped.mapping.to_widget(99), 5);
 }
 
 TEST(QtTextMapping, CharactersBeyondUtf16TakeTwoUnitsInTheWidget)
 {
-    TextMapping mapping("a\xF0\x9F\x98\x80"
-                        "b",
-        false); // a, U+1F600, b
-    EXPECT_EQ(mapping.shown().size(), 4);
-    EXPECT_EQ(mapping.to_widget(2), 3);
-    EXPECT_EQ(mapping.to_model(3), 2);
-    EXPECT_EQ(mapping.to_model(2), 1); // inside the pair: its start
-    TextMapping single("x\r\ny", false);
-    EXPECT_EQ(single.shown().size(), 4); // a single line keeps CR and LF
+    Mapped mapped(false);
+    mapped.take("a\xF0\x9F\x98\x80"
+                "b"); // a, U+1F600, b
+    EXPECT_EQ(mapped.shown.size(), 4);
+    EXPECT_EQ(mapped.mapping.to_widget(2), 3);
+    EXPECT_EQ(mapped.mapping.to_model(3), 2);
+    EXPECT_EQ(mapped.mapping.to_model(2), 1); // inside the pair: its start
+    Mapped single(false);
+    single.take("x\r\ny");
+    EXPECT_EQ(single.shown.size(), 4); // a single line keeps CR and LF
+}
+
+TEST(QtTextMapping, ANewTextIsOneEditOfTheDifferingMiddle)
+{
+    TextMapping mapping(true);
+    mapping.update("<p>one</p>\r\n<p>two</p>");
+    std::optional<TextMapping::Edit> edit = mapping.update("<p>one</p>\r\n<p>t\xC3\xA9wo</p>");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->from, 15);
+    EXPECT_EQ(edit->to, 15);
+    EXPECT_EQ(edit->text, "\u00e9");
+    EXPECT_FALSE(mapping.update("<p>one</p>\r\n<p>t\xC3\xA9wo</p>"));
+    // A line break is never split: the CR LF goes whole.
+    edit = mapping.update("<p>one</p>\r\r\n<p>t\xC3\xA9wo</p>");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->from, 10);
+    EXPECT_EQ(edit->to, 11);
+    EXPECT_EQ(edit->text, "\n\n");
+}
+
+// After any run of edits the mapping and the widget's text are those of the
+// last text taken at once.
+TEST(QtTextMapping, EditsGiveWhatTheWholeTextGives)
+{
+    const char* pieces[] = { "a", "\r\n", "\r", "\n", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xE2\x82\xAC", "<b>", "\x80" };
+    for (bool multi_line : { true, false }) {
+        std::mt19937 random(7);
+        std::string text;
+        Mapped mapped(multi_line);
+        for (int round = 0; round < 300; ++round) {
+            std::size_t at = random() % (text.size() + 1);
+            std::size_t count = std::min<std::size_t>(random() % 4, text.size() - at);
+            std::string piece = random() % 4 == 0 ? "" : pieces[random() % std::size(pieces)];
+            text.replace(at, count, piece);
+            mapped.take(text);
+            Mapped whole(multi_line);
+            whole.take(text);
+            ASSERT_EQ(mapped.shown, whole.shown) << round;
+            const int length = static_cast<int>(platform::text::char_count(text));
+            for (int model = 0; model <= length + 1; ++model)
+                ASSERT_EQ(mapped.mapping.to_widget(model), whole.mapping.to_widget(model)) << round << " " << model;
+            for (int widget = 0; widget <= whole.shown.size() + 1; ++widget)
+                ASSERT_EQ(mapped.mapping.to_model(widget), whole.mapping.to_model(widget)) << round << " " << widget;
+        }
+    }
 }
 
 TEST(QtKeyMapping, QtKeysBecomeWindowsKeyCodes)
