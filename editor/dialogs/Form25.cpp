@@ -3,21 +3,9 @@
 #include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/Services.h"
-
-#include <algorithm>
+#include "platform/text/AsciiCase.h"
 
 namespace editor {
-
-namespace {
-
-std::string upper_case(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text;
-}
-
-} // namespace
 
 Form25::Form25()
     : Form("Form25")
@@ -53,8 +41,8 @@ void Form25::design()
 void Form25::Form_Load()
 {
     auto& page = form<Form1>().DHTMLEdit1.DOM();
-    Text1.set_Text(upper_case(page.alinkColor()));
-    Text2.set_Text(upper_case(page.vlinkColor()));
+    Text1.set_Text(platform::text::ascii_upper(page.alinkColor()));
+    Text2.set_Text(platform::text::ascii_upper(page.vlinkColor()));
 }
 
 // The texts go to the page as typed; only an empty box is refused.

@@ -8,7 +8,7 @@ platform::dhtml::Element& active_element(platform::dhtml::DHTMLEdit& view)
 {
     platform::dhtml::Element* element = view.DOM().activeElement();
     if (!element)
-        throw platform::Error(91, "DHTMLEdit", "Object variable or With block variable not set");
+        throw platform::Error(platform::error_number::object_not_set, "DHTMLEdit");
     return *element;
 }
 

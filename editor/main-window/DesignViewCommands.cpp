@@ -65,67 +65,65 @@ constexpr DesignViewCommand k_design_view_commands[] = {
     { "ertw4", decmd::PROPERTIES, After::nothing },
 };
 
-enum class Mode { none, skip };
-
 // A menu item whose handler calls a toolbar button's Click handler, under its
 // own error mode.
 struct RunsButton {
     std::string_view item;
     std::string_view button;
-    Mode mode;
+    ErrorMode mode;
 };
 
 constexpr RunsButton k_menu_items_running_buttons[] = {
     // File
-    { "g76h", "Command20", Mode::none },
-    { "sd4", "Command8", Mode::none },
-    { "dg5", "Command9", Mode::none },
-    { "dsf5", "Command21", Mode::skip },
+    { "g76h", "Command20", ErrorMode::none },
+    { "sd4", "Command8", ErrorMode::none },
+    { "dg5", "Command9", ErrorMode::none },
+    { "dsf5", "Command21", ErrorMode::skip },
     // Edit
-    { "fh", "Command4", Mode::skip },
-    { "jj8", "Command5", Mode::skip },
-    { "wrt24424", "Command10", Mode::none },
-    { "ll0", "Command7", Mode::skip },
-    { "gg67", "Command11", Mode::skip },
-    { "df45", "Command12", Mode::skip },
-    { "dtddg54", "Command13", Mode::skip },
-    { "sf34", "Command37", Mode::skip },
+    { "fh", "Command4", ErrorMode::skip },
+    { "jj8", "Command5", ErrorMode::skip },
+    { "wrt24424", "Command10", ErrorMode::none },
+    { "ll0", "Command7", ErrorMode::skip },
+    { "gg67", "Command11", ErrorMode::skip },
+    { "df45", "Command12", ErrorMode::skip },
+    { "dtddg54", "Command13", ErrorMode::skip },
+    { "sf34", "Command37", ErrorMode::skip },
     // Insert
-    { "aax4", "Command15", Mode::skip },
-    { "gf45", "Command23", Mode::none },
-    { "sfg4", "Command73", Mode::none },
-    { "sfs34", "Command68", Mode::none },
-    { "dgst65w", "Command45", Mode::none },
-    { "sfds5", "Command19", Mode::skip },
-    { "fgsd4", "Command36", Mode::skip },
-    { "ert4", "Command14", Mode::skip },
-    { "fgsg5", "Command22", Mode::skip },
+    { "aax4", "Command15", ErrorMode::skip },
+    { "gf45", "Command23", ErrorMode::none },
+    { "sfg4", "Command73", ErrorMode::none },
+    { "sfs34", "Command68", ErrorMode::none },
+    { "dgst65w", "Command45", ErrorMode::none },
+    { "sfds5", "Command19", ErrorMode::skip },
+    { "fgsd4", "Command36", ErrorMode::skip },
+    { "ert4", "Command14", ErrorMode::skip },
+    { "fgsg5", "Command22", ErrorMode::skip },
     // Format
-    { "dty366", "Command6", Mode::none },
-    { "sss3", "Command16", Mode::skip },
-    { "xsdg3", "Command17", Mode::skip },
-    { "sfsdf33", "Command18", Mode::skip },
-    { "fhjr567467", "Command39", Mode::none },
-    { "fgujry7647", "Command31", Mode::none },
-    { "zcz675", "Command44", Mode::none },
-    { "dfgdfgd789", "Command47", Mode::none },
-    { "sf45", "Command46", Mode::none },
-    { "ef34", "Command69", Mode::none },
-    { "df68", "Command27", Mode::none },
-    { "dtw54", "Command40", Mode::none },
-    { "yteye", "Command56", Mode::none },
+    { "dty366", "Command6", ErrorMode::none },
+    { "sss3", "Command16", ErrorMode::skip },
+    { "xsdg3", "Command17", ErrorMode::skip },
+    { "sfsdf33", "Command18", ErrorMode::skip },
+    { "fhjr567467", "Command39", ErrorMode::none },
+    { "fgujry7647", "Command31", ErrorMode::none },
+    { "zcz675", "Command44", ErrorMode::none },
+    { "dfgdfgd789", "Command47", ErrorMode::none },
+    { "sf45", "Command46", ErrorMode::none },
+    { "ef34", "Command69", ErrorMode::none },
+    { "df68", "Command27", ErrorMode::none },
+    { "dtw54", "Command40", ErrorMode::none },
+    { "yteye", "Command56", ErrorMode::none },
     // Table
-    { "sfs35", "Command65", Mode::none },
-    { "sd3", "Command33", Mode::none },
-    { "sdf35", "Command34", Mode::none },
-    { "sfsg3", "Command35", Mode::none },
-    { "fdgh5", "Command28", Mode::none },
-    { "hjh3", "Command29", Mode::none },
-    { "asda4", "Command30", Mode::none },
-    { "zdds", "Command54", Mode::none },
-    { "df4546", "Command32", Mode::none },
+    { "sfs35", "Command65", ErrorMode::none },
+    { "sd3", "Command33", ErrorMode::none },
+    { "sdf35", "Command34", ErrorMode::none },
+    { "sfsg3", "Command35", ErrorMode::none },
+    { "fdgh5", "Command28", ErrorMode::none },
+    { "hjh3", "Command29", ErrorMode::none },
+    { "asda4", "Command30", ErrorMode::none },
+    { "zdds", "Command54", ErrorMode::none },
+    { "df4546", "Command32", ErrorMode::none },
     // Preview
-    { "rtw5", "Command55", Mode::none },
+    { "rtw5", "Command55", ErrorMode::none },
 };
 
 } // namespace
@@ -148,7 +146,7 @@ void Form1::wire_menu_items()
 {
     for (const RunsButton& entry : k_menu_items_running_buttons) {
         CommandButton& target = button(entry.button);
-        if (entry.mode == Mode::skip)
+        if (entry.mode == ErrorMode::skip)
             menu_item(entry.item).Click = [&target] { skip([&] { target.Click(); }); };
         else
             menu_item(entry.item).Click = [&target] { target.Click(); };

@@ -34,8 +34,6 @@ enum class Opening {
     unowned, // without owner, the main window stays enabled
 };
 
-enum class Mode { none, skip };
-
 template<class F> Form& window()
 {
     return form<F>();
@@ -46,33 +44,33 @@ struct Opener {
     std::string_view control;
     Form& (*window)();
     Opening opening;
-    Mode mode;
+    ErrorMode mode;
 };
 
 constexpr Opener k_openers[] = {
-    { "fgf4", &window<Form2>, Opening::dialog, Mode::none },
-    { "rtyrty5", &window<Form4>, Opening::dialog, Mode::none },
-    { "Command63", &window<Form6>, Opening::dialog, Mode::none },
-    { "dgdg", &window<Form6>, Opening::owned, Mode::none },
-    { "gdhd784", &window<Form7>, Opening::dialog, Mode::none },
-    { "Command58", &window<Form9>, Opening::dialog, Mode::none },
-    { "dg36h", &window<Form10>, Opening::dialog, Mode::none },
-    { "Command55", &window<Form12>, Opening::dialog, Mode::none },
-    { "Command23", &window<Form14>, Opening::dialog, Mode::skip },
-    { "Command73", &window<Form15>, Opening::dialog, Mode::skip },
-    { "Command57", &window<Form16>, Opening::dialog, Mode::none },
-    { "rgrst356", &window<Form16>, Opening::dialog, Mode::none },
-    { "Command45", &window<Form17>, Opening::dialog, Mode::none },
-    { "gh", &window<Form18>, Opening::dialog, Mode::none },
-    { "Command65", &window<Form19>, Opening::dialog, Mode::none },
-    { "cvvc", &window<Form20>, Opening::dialog, Mode::none },
-    { "Command41", &window<Form21>, Opening::dialog, Mode::none },
-    { "Text5", &window<Form21>, Opening::dialog, Mode::none },
-    { "dtye", &window<Form21>, Opening::unowned, Mode::none },
-    { "rstra54", &window<Form22>, Opening::dialog, Mode::none },
-    { "Command68", &window<Form23>, Opening::dialog, Mode::none },
-    { "Command40", &window<Form24>, Opening::dialog, Mode::none },
-    { "Command56", &window<Form25>, Opening::dialog, Mode::none },
+    { "fgf4", &window<Form2>, Opening::dialog, ErrorMode::none },
+    { "rtyrty5", &window<Form4>, Opening::dialog, ErrorMode::none },
+    { "Command63", &window<Form6>, Opening::dialog, ErrorMode::none },
+    { "dgdg", &window<Form6>, Opening::owned, ErrorMode::none },
+    { "gdhd784", &window<Form7>, Opening::dialog, ErrorMode::none },
+    { "Command58", &window<Form9>, Opening::dialog, ErrorMode::none },
+    { "dg36h", &window<Form10>, Opening::dialog, ErrorMode::none },
+    { "Command55", &window<Form12>, Opening::dialog, ErrorMode::none },
+    { "Command23", &window<Form14>, Opening::dialog, ErrorMode::skip },
+    { "Command73", &window<Form15>, Opening::dialog, ErrorMode::skip },
+    { "Command57", &window<Form16>, Opening::dialog, ErrorMode::none },
+    { "rgrst356", &window<Form16>, Opening::dialog, ErrorMode::none },
+    { "Command45", &window<Form17>, Opening::dialog, ErrorMode::none },
+    { "gh", &window<Form18>, Opening::dialog, ErrorMode::none },
+    { "Command65", &window<Form19>, Opening::dialog, ErrorMode::none },
+    { "cvvc", &window<Form20>, Opening::dialog, ErrorMode::none },
+    { "Command41", &window<Form21>, Opening::dialog, ErrorMode::none },
+    { "Text5", &window<Form21>, Opening::dialog, ErrorMode::none },
+    { "dtye", &window<Form21>, Opening::unowned, ErrorMode::none },
+    { "rstra54", &window<Form22>, Opening::dialog, ErrorMode::none },
+    { "Command68", &window<Form23>, Opening::dialog, ErrorMode::none },
+    { "Command40", &window<Form24>, Opening::dialog, ErrorMode::none },
+    { "Command56", &window<Form25>, Opening::dialog, ErrorMode::none },
 };
 
 } // namespace
@@ -92,7 +90,7 @@ void Form1::wire_dialog_openers()
             Form& opened = entry.window();
             switch (entry.opening) {
             case Opening::dialog:
-                if (entry.mode == Mode::none) {
+                if (entry.mode == ErrorMode::none) {
                     show_dialog(opened);
                 } else {
                     // The show and the disabling are guarded one by one; the main

@@ -38,7 +38,7 @@ Element& body_of(platform::dhtml::DHTMLEdit& view)
 {
     Element* body = view.DOM().body();
     if (!body)
-        throw platform::Error(91, "DHTMLEdit", "Object variable or With block variable not set");
+        throw platform::Error(platform::error_number::object_not_set, "DHTMLEdit");
     return *body;
 }
 

@@ -1,23 +1,28 @@
-// Random command sequences on random pages: no command crashes, a command that
-// fails leaves the page as it was, and undoing every step gives back the
-// starting page byte for byte.
+// Random edits on random pages: selections, commands, typing, appends as the
+// editor makes them, undo and redo. No step crashes, a step that fails leaves
+// the page as it was, after every step the page reads back as it stands (the
+// same tree and text, its DocumentHTML stable), and undoing every step gives
+// back the starting page byte for byte.
 //
-// Input: the page, a zero byte, then the steps, three bytes each: what to do
-// (select, find or a command), and two choices (the ends of the selection, the
-// text to find and how, or the value of the command).
+// Input: the page, a zero byte, then the steps, three bytes each: what to do,
+// and two choices (the ends of the selection, the text to find and how, the
+// command and its value, the text typed, the fragment appended).
 #include "platform/dhtml/DesignEngine.h"
+#include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Clipboard.h"
 #include "platform/dhtml/editing/CommandTable.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Position.h"
+#include "platform/dhtml/typing/Typing.h"
 #include "platform/error/Error.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -40,15 +45,52 @@ private:
 };
 
 constexpr std::string_view k_values[] = { "", "1", "4", "7", "9", "#FF0000", "red", "Arial", "Times New Roman", "x" };
+// Backspace, Delete, Enter and Shift+Enter.
+constexpr void (*k_keys[])(Editor&) = { typing::delete_backward, typing::delete_forward, typing::insert_paragraph,
+    typing::insert_line_break };
+constexpr std::string_view k_typed[] = { "a", " ", "\xC2\xA0", "&", "<", "\xC3\xA9", "b c", "#" };
+// What the editor's inserters append, and a few pieces that stay open.
+constexpr std::string_view k_fragments[] = { "<h1>Heading 1", "<Script language=javascript>", "<Textarea>",
+    "<!--note-->", "&copy;", "<p>Paragraph area", "<Select Name= Combo> <Option selected>A<Option>",
+    "<INPUT TYPE=Text Value=Text >", " <!-- Created with Brenix HTML Editor --> ", "<!--", "<b>x", "</p>",
+    "<table><tr><td>x", "</body>y" };
 
-// Every place a position can take in the document.
-std::vector<Position> positions_of(Document& document)
+// The position at index among every place a position can take in the
+// document, in tree order (modulo their number): two passes over the tree.
+Position position_at_index(Document& document, std::size_t index)
 {
-    std::vector<Position> positions;
+    std::size_t places = 0;
     for (Node* node = &document; node; node = node->next_in_tree(&document))
-        for (std::uint32_t offset = 0; offset <= node_length(*node); ++offset)
-            positions.push_back(Position { node, offset });
-    return positions;
+        places += node_length(*node) + 1;
+    index %= places;
+    for (Node* node = &document; node; node = node->next_in_tree(&document)) {
+        std::size_t length = node_length(*node);
+        if (index <= length)
+            return Position { node, static_cast<std::uint32_t>(index) };
+        index -= length + 1;
+    }
+    return Position { &document, 0 };
+}
+
+void check(const DesignEngine& engine)
+{
+    std::string why = read_back_difference(engine.DOM());
+    if (!why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        std::abort();
+    }
+}
+
+// Runs an edit: when it fails, the page is as it was.
+void edit(DesignEngine& engine, const std::function<void()>& step)
+{
+    std::string before = engine.DOM().serialize();
+    try {
+        step();
+    } catch (const platform::Error&) {
+        if (engine.DOM().serialize() != before)
+            std::abort();
+    }
 }
 
 }  // namespace
@@ -67,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor.set_clipboard(&clipboard);
     const std::string start = engine.DOM().serialize();
     auto table = command_table();
+    check(engine);
+    // The history takes the starting page before the first append changes it.
+    editor.can_undo();
 
     // Fewer steps than the history keeps, so every one can be undone.
     std::size_t changes = 0;
@@ -74,23 +119,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto what = static_cast<std::uint8_t>(steps[i]);
         auto first = static_cast<std::uint8_t>(steps[i + 1]);
         auto second = static_cast<std::uint8_t>(steps[i + 2]);
-        if (what % 8 == 0) {
-            std::vector<Position> positions = positions_of(engine.DOM());
-            editor.set_selection(Selection(positions[first % positions.size()], positions[second % positions.size()]));
+        switch (what % 7) {
+        case 0:
+            editor.set_selection(Selection(position_at_index(engine.DOM(), first), position_at_index(engine.DOM(), second)));
             continue;
-        }
-        if (what % 8 == 4) {
+        case 1:
             editor.find_next(k_values[first % std::size(k_values)], second & 1, second & 2);
             continue;
+        case 2: {
+            const CommandDefinition& command = table[first % table.size()];
+            edit(engine, [&] { editor.exec_command(command.number, k_values[second % std::size(k_values)]); });
+            break;
         }
-        const CommandDefinition& command = table[what % table.size()];
-        std::string before = engine.DOM().serialize();
-        try {
-            editor.exec_command(command.number, k_values[first % std::size(k_values)]);
-        } catch (const platform::Error&) {
-            if (engine.DOM().serialize() != before)
-                std::abort();
+        case 3:
+            edit(engine, [&] { typing::insert_text(editor, k_typed[first % std::size(k_typed)]); });
+            break;
+        case 4:
+            edit(engine, [&] { k_keys[first % std::size(k_keys)](editor); });
+            break;
+        case 5:
+            edit(engine, [&] {
+                Element& active = *engine.DOM().activeElement();
+                active.set_innerHTML(engine.DocumentHTML() + std::string(k_fragments[first % std::size(k_fragments)]));
+            });
+            break;
+        case 6:
+            edit(engine, [&] { editor.exec_command(first & 1 ? design_command::UNDO : design_command::REDO); });
+            break;
         }
+        check(engine);
         ++changes;
     }
     while (editor.can_undo())

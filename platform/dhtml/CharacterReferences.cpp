@@ -137,6 +137,27 @@ void append_decoded(std::string& out, std::string_view raw, ReferenceContext con
     }
 }
 
+std::size_t raw_offset(std::string_view raw, std::size_t characters, ReferenceContext context)
+{
+    std::size_t pos = 0;
+    std::size_t count = 0;
+    while (count < characters && pos < raw.size()) {
+        if (raw[pos] == '&') {
+            std::string decoded;
+            if (std::size_t used = decode_one(decoded, raw, pos, context)) {
+                count += text::char_count(decoded);
+                if (count > characters)
+                    return std::string_view::npos;
+                pos += used;
+                continue;
+            }
+        }
+        text::decode_at(raw, pos);
+        ++count;
+    }
+    return count == characters ? pos : std::string_view::npos;
+}
+
 std::string with_nulls_replaced(std::string text)
 {
     if (text.find('\0') == std::string::npos)
@@ -177,8 +198,6 @@ void append_escaped_text(std::string& out, std::string_view text)
             out += "&amp;";
         else if (c == '<')
             out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
         else if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
             out += "&nbsp;";
             ++i;

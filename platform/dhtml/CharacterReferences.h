@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,14 @@ std::string with_nulls_replaced(std::string text);
 // U+0000 as U+FFFD.
 std::string normalized_name(std::string_view name);
 
-// Appends text escaped for element content (&amp; &lt; &gt; and &nbsp; for
-// U+00A0) or for a double-quoted attribute value (&amp; &quot; &nbsp;).
+// The byte offset in raw text where its first `characters` decoded characters
+// end, or npos when that falls inside a character reference.
+std::size_t raw_offset(std::string_view raw, std::size_t characters, ReferenceContext context);
+
+// Appends new text as the editor writes it: characters as they are, except
+// "&", "<" and U+00A0 (&amp; &lt; &nbsp;) in element content, and "&", the
+// double quote and U+00A0 (&amp; &quot; &nbsp;) in a double-quoted attribute
+// value.
 void append_escaped_text(std::string& out, std::string_view text);
 void append_escaped_attribute(std::string& out, std::string_view value);
 

@@ -36,4 +36,18 @@ std::string comment_data(std::string_view text)
     return with_nulls_replaced(std::string(text));
 }
 
+std::string_view comment_closer(std::string_view token)
+{
+    if (!token.starts_with("<!--"))
+        return token.ends_with('>') ? "" : ">";
+    std::string_view text = token.substr(4);
+    if (text == ">" || text == "->" || text.ends_with("-->") || text.ends_with("--!>"))
+        return "";
+    if (text.ends_with("--!") || text.ends_with("--"))
+        return ">";
+    if (text.ends_with("-"))
+        return "->";
+    return "-->";
+}
+
 }  // namespace platform::dhtml

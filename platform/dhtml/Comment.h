@@ -18,5 +18,8 @@ public:
 
 // The text of a comment token without its delimiters.
 std::string comment_data(std::string_view token);
+// What ends a comment token that the end of its source cut off ("-->", "->",
+// ">"), keeping its text; empty for a token that ends.
+std::string_view comment_closer(std::string_view token);
 
 }  // namespace platform::dhtml

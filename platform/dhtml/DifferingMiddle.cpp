@@ -15,6 +15,8 @@ namespace {
 
 // A tag that closes nothing, parsed after the middle to see the state it ends in.
 constexpr std::string_view k_end_probe = "<tessary-middle-end>";
+// A comment of a source of its own, standing for the kept end when the middle is written.
+constexpr std::string_view k_other_source = "<!---->";
 
 // Whether a comment or doctype ends in its terminator rather than at the end
 // of the text it was read from (where more text would have continued it).
@@ -141,10 +143,10 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
     bool kept_end = kept_after < children.size();
     std::size_t middle_end = html.size() - (old.size() - starts[kept_after]);
     std::string_view middle = html.substr(starts[kept_before], middle_end - starts[kept_before]);
-    Element* holder = create_element(Element::Kind::implied, element.tag(), Span{}, 0);
+    Element* holder = create_element(Element::Kind::implied, element.tag(), Span{}, 0, Content::taken);
     std::uint32_t source = add_source(std::string(middle) + std::string(kept_end ? k_end_probe : ""));
     pin(source);
-    bool built = TreeBuilder(*this, source).build_fragment(*holder);
+    bool built = TreeBuilder(*this, source).build_fragment(*holder, element);
     if (built && kept_end) {
         Node* probe = holder->lastChild();
         built = probe && probe->is_element() && probe->source().offset == middle.size() &&
@@ -153,10 +155,22 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
             destroy(*probe);
     }
     if (built) {
+        // Written before the kept end, which is text of another source, the
+        // middle's open end (a "&" or "<" it ends with) would be closed.
+        Comment* other = nullptr;
+        if (kept_end) {
+            other = create_comment(
+                Span{add_source(std::string(k_other_source)), 0, static_cast<std::uint32_t>(k_other_source.size())});
+            append_child(*holder, *other);
+        }
         std::string written;
         Serializer(written).write_children(*holder);
-        built = written == middle;
+        built = written == std::string(middle) + std::string(kept_end ? k_other_source : "");
+        if (other)
+            destroy(*other);
     }
+    // A middle that runs to the end may not end reading all that follows.
+    built = built && (kept_end || fits(*holder, element));
     if (built) {
         // A text whose first content is an html, head or body tag is a page,
         // which a put takes otherwise.

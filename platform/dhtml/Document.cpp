@@ -45,6 +45,129 @@ Element* child_element(const Node* parent, Tag tag)
     return nullptr;
 }
 
+// The html element of a page read under root, else its first element.
+Element* page_element(const Node& root)
+{
+    if (Element* html = child_element(&root, Tag::html))
+        return html;
+    for (Node* child = root.firstChild(); child; child = child->nextSibling())
+        if (child->is_element() && static_cast<Element*>(child)->kind() != Element::Kind::end_tag_marker)
+            return static_cast<Element*>(child);
+    return nullptr;
+}
+
+Element* page_body(const Node& root)
+{
+    if (Element* body = child_element(page_element(root), Tag::body))
+        return body;
+    return child_element(&root, Tag::body);
+}
+
+// What a page read under root has after its body's end: the rest of the html
+// element, then the rest of the page. Blanks there are layout, and end tags
+// that closed nothing there are no content (in the body they could close it).
+std::vector<Node*> content_after_body(const Node& root)
+{
+    std::vector<Node*> content;
+    Element* body = page_body(root);
+    if (!body)
+        return content;
+    for (Node* level = body; level && level != &root; level = level->parentNode()) {
+        for (Node* after = level->nextSibling(); after; after = after->nextSibling()) {
+            bool end_tag = after->is_element() &&
+                           static_cast<Element*>(after)->kind() == Element::Kind::end_tag_marker;
+            if (!is_blank_text(*after) && !end_tag)
+                content.push_back(after);
+        }
+    }
+    return content;
+}
+
+// Whether a node writes nothing: an element the page never wrote holding
+// nothing, an empty text.
+bool writes_nothing(const Node& node)
+{
+    if (node.type() == NodeType::text)
+        return static_cast<const Text&>(node).raw().empty();
+    return node.is_element() && static_cast<const Element&>(node).kind() == Element::Kind::implied &&
+           !node.firstChild();
+}
+
+// The element the text written for root ends in when it reads all that follows
+// as its text (see Element::reads_to_end).
+Element* reading_end(const Node& root)
+{
+    Node* node = root.lastChild();
+    while (node && writes_nothing(*node))
+        node = node->previousSibling();
+    while (node && node->is_element()) {
+        auto* element = static_cast<Element*>(node);
+        if (element->reads_to_end())
+            return element;
+        if (!element->end_tag().empty())
+            return nullptr;
+        node = node->lastChild();
+        while (node && writes_nothing(*node))
+            node = node->previousSibling();
+    }
+    return nullptr;
+}
+
+// Whether the page's text goes on after an element's content: its end tag, an
+// end tag around it, or anything after it that writes something.
+bool text_follows(const Node& node)
+{
+    for (const Node* level = &node; level && level->type() != NodeType::document; level = level->parentNode()) {
+        if (level->is_element() && !static_cast<const Element*>(level)->end_tag().empty())
+            return true;
+        for (const Node* after = level->nextSibling(); after; after = after->nextSibling())
+            if (!writes_nothing(*after))
+                return true;
+    }
+    return false;
+}
+
+// Whether a text may hold an element that reads all that follows it: a
+// PLAINTEXT or a SCRIPT start tag.
+bool may_read_to_end(std::string_view html)
+{
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        std::string_view name = html.substr(at + 1, 9);
+        if (text::equal_ignoring_ascii_case(name.substr(0, 6), "script") ||
+            text::equal_ignoring_ascii_case(name, "plaintext"))
+            return true;
+    }
+    return false;
+}
+
+// Whether a text may begin as a page's text does: before its html, head, body
+// or head content, only what a page keeps before its html element (comments,
+// doctypes, blanks, end tags that closed nothing, page stamps, a byte-order mark).
+bool may_start_a_page(std::string_view html)
+{
+    if (html.starts_with(k_byte_order_mark))
+        html.remove_prefix(k_byte_order_mark.size());
+    Tokenizer tokenizer(html);
+    for (Token token = tokenizer.next(); token.type != TokenType::end_of_file; token = tokenizer.next()) {
+        std::string_view name = token.name(html);
+        switch (token.type) {
+        case TokenType::start_tag: {
+            Tag tag = tag_from_name(name);
+            if (tag == Tag::unknown && !is_valid_element_name(name))
+                continue;
+            return tag == Tag::html || tag == Tag::head || tag == Tag::body || is_head_content(tag);
+        }
+        case TokenType::text:
+            if (token.text(html).find_first_not_of(" \t\n\r\f") != std::string_view::npos)
+                return false;
+            continue;
+        default:
+            continue;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Document::Document() : Node(this, NodeType::document) {}
@@ -74,6 +197,17 @@ std::string Document::serialize() const
     return out;
 }
 
+std::optional<std::string> Document::serialize_readable() const
+{
+    std::string out;
+    out.reserve(memory_usage() / 2);
+    Serializer serializer(out);
+    serializer.write_children(*this);
+    if (!serializer.readable())
+        return std::nullopt;
+    return out;
+}
+
 std::string Document::serialize_with_generator() const
 {
     std::string out;
@@ -98,12 +232,7 @@ std::string Document::serialize_with_generator() const
 
 Element* Document::documentElement() const
 {
-    if (Element* html = child_element(this, Tag::html))
-        return html;
-    for (Node* child = firstChild(); child; child = child->nextSibling())
-        if (child->is_element() && static_cast<Element*>(child)->kind() != Element::Kind::end_tag_marker)
-            return static_cast<Element*>(child);
-    return nullptr;
+    return page_element(*this);
 }
 
 Element* Document::head() const
@@ -115,9 +244,7 @@ Element* Document::head() const
 
 Element* Document::body() const
 {
-    if (Element* body = child_element(documentElement(), Tag::body))
-        return body;
-    return child_element(this, Tag::body);
+    return page_body(*this);
 }
 
 std::string Document::title() const
@@ -144,6 +271,11 @@ std::string Document::title() const
         return collapsed;
     }
     return {};
+}
+
+Element* Document::element_reading_to_end() const
+{
+    return reading_end(*this);
 }
 
 Element* Document::activeElement() const
@@ -283,10 +415,12 @@ void Document::release(const Span& span)
         unpin(span.chunk);
 }
 
-Element* Document::create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length)
+Element* Document::create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length,
+                                  Content content)
 {
     Element* element = m_elements.create(this);
     element->m_kind = kind;
+    element->m_takes_content = content == Content::taken;
     element->m_tag = tag;
     element->m_name_length = name_length;
     element->m_source = start_tag;
@@ -436,35 +570,155 @@ void Document::replace_children(Element& element, std::string_view html)
 {
     if (replace_differing_middle(element, html))
         return;
-    remove_children(element);
+    if (!may_read_to_end(html) || !text_follows(element)) {
+        remove_children(element);
+        append_content(element, html);
+        return;
+    }
+    // Content that may not fit (see append_content): the old content waits
+    // aside, to come back should the new one not fit.
+    Element* aside = create_element(Element::Kind::implied, element.tag(), Span{}, 0, Content::taken);
+    while (Node* child = element.firstChild()) {
+        detach(*child);
+        append_child(*aside, *child);
+    }
+    try {
+        append_content(element, html);
+    } catch (const Error&) {
+        while (Node* child = aside->firstChild()) {
+            detach(*child);
+            append_child(element, *child);
+        }
+        destroy(*aside);
+        throw;
+    }
+    destroy(*aside);
+}
+
+void Document::append_to_page(std::string_view html)
+{
+    Element* page_body = body();
+    if (!page_body)
+        throw Error(error_number::invalid_call, "DHTMLEdit", "The document has no body.");
+    // 1. An element the page's text ends in, reading all that follows as its
+    //    text, takes the text, unless something in it would end the element.
+    if (Element* reading = element_reading_to_end()) {
+        std::string text;
+        for (Node* child = reading->firstChild(); child; child = child->nextSibling())
+            if (child->type() == NodeType::text)
+                text += static_cast<Text*>(child)->raw();
+        if (!Tokenizer::runs_to_end(text + std::string(html), reading->content_model(), reading->name()))
+            throw Error(error_number::invalid_call, "DHTMLEdit", "The content would end the element that ends the page.");
+        std::uint32_t source = add_source(std::string(html));
+        append_child(*reading, *create_text(Span{source, 0, static_cast<std::uint32_t>(html.size())}));
+        mark_changed(*reading);
+        return;
+    }
+    // 2. What the page has after its body stands before the new content, in the body.
+    Element& holder = parse_fitting(*page_body, html);
+    std::vector<Node*> after_body = content_after_body(*this);
+    for (Node* node : after_body) {
+        mark_changed(*node->m_parent);
+        detach(*node);
+        append_child(*page_body, *node);
+    }
+    for (Node* node : after_body)
+        drop_stray_end_tags(*node, nullptr, nullptr);
+    take_content(holder, *page_body);
+}
+
+std::optional<std::string_view> Document::appended_to_page(std::string_view html) const
+{
+    if (!may_start_a_page(html))
+        return std::nullopt;
+    std::string page = serialize_with_generator();
+    if (!html.starts_with(page))
+        return std::nullopt;
+    return html.substr(page.size());
+}
+
+Element& Document::parse_content(const Element& context, std::string_view html)
+{
     std::uint32_t source = add_source(std::string(html));
     pin(source);
-    if (!TreeBuilder(*this, source).build_fragment(element)) {
-        // A page: the element takes the body's content and whatever follows the body.
-        Element* holder = create_element(Element::Kind::implied, Tag::unknown, Span{}, 0);
-        TreeBuilder(*this, source).build_document(*holder);
+    Element* holder = create_element(Element::Kind::implied, context.tag(), Span{}, 0, Content::taken);
+    if (!TreeBuilder(*this, source).build_fragment(*holder, context)) {
+        // A page: its body's content and what it has after its body.
+        Element* page = create_element(Element::Kind::implied, Tag::unknown, Span{}, 0, Content::taken);
+        TreeBuilder(*this, source).build_document(*page);
         std::vector<Node*> content;
-        Element* html_element = child_element(holder, Tag::html);
-        Element* page_body = child_element(html_element, Tag::body);
-        if (page_body) {
-            for (Node* child = page_body->firstChild(); child; child = child->nextSibling())
+        if (Element* page_content = page_body(*page))
+            for (Node* child = page_content->firstChild(); child; child = child->nextSibling())
                 content.push_back(child);
-            // Blanks between the body's end and the page's end are layout, not content.
-            for (Node* after = page_body->nextSibling(); after; after = after->nextSibling())
-                if (!is_blank_text(*after))
-                    content.push_back(after);
-        }
-        if (html_element)
-            for (Node* after = html_element->nextSibling(); after; after = after->nextSibling())
-                content.push_back(after);
+        for (Node* node : content_after_body(*page))
+            content.push_back(node);
         for (Node* node : content) {
             detach(*node);
-            append_child(element, *node);
+            append_child(*holder, *node);
         }
-        destroy(*holder);
+        destroy(*page);
+        drop_stray_end_tags(*holder, holder, &context);
     }
-    mark_changed(element);
     unpin(source);
+    return *holder;
+}
+
+void Document::drop_stray_end_tags(Node& root, const Element* holder, const Element* context)
+{
+    std::vector<Node*> stray;
+    for (Node* node = &root; node; node = node->next_in_tree(&root)) {
+        auto* marker = node->is_element() ? static_cast<Element*>(node) : nullptr;
+        if (!marker || marker->kind() != Element::Kind::end_tag_marker)
+            continue;
+        // Read again, it would end the first element around it of its name it reaches.
+        for (const Element* around = marker->parentElement(); around;
+             around = around == holder ? context : around->parentElement()) {
+            bool same = marker->tag() == Tag::unknown
+                            ? around->tag() == Tag::unknown &&
+                                  text::equal_ignoring_ascii_case(around->name(), marker->name())
+                            : around->tag() == marker->tag();
+            if (same) {
+                stray.push_back(marker);
+                break;
+            }
+            if (!TreeBuilder::end_tag_passes(marker->tag(), around->tag()))
+                break;
+        }
+    }
+    for (Node* marker : stray) {
+        mark_changed(*marker->m_parent);
+        destroy(*marker);
+    }
+}
+
+Element& Document::parse_fitting(Element& element, std::string_view html)
+{
+    Element& holder = parse_content(element, html);
+    if (!fits(holder, element)) {
+        destroy(holder);
+        throw Error(error_number::invalid_call, "DHTMLEdit", "The content would take in what follows it.");
+    }
+    return holder;
+}
+
+bool Document::fits(const Element& holder, const Element& element) const
+{
+    return !reading_end(holder) || !text_follows(element);
+}
+
+void Document::take_content(Element& holder, Element& element)
+{
+    while (Node* child = holder.firstChild()) {
+        detach(*child);
+        append_child(element, *child);
+    }
+    destroy(holder);
+    mark_changed(element);
+}
+
+void Document::append_content(Element& element, std::string_view html)
+{
+    take_content(parse_fitting(element, html), element);
 }
 
 void Document::mark_changed(Node& node)

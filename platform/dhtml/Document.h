@@ -10,6 +10,7 @@
 #include "platform/dhtml/Window.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     void load(std::string html);
     // The document as HTML: byte for byte its source where nothing changed.
     std::string serialize() const;
+    // As serialize(), when that text reads back as the tree; nothing when
+    // something follows an element that reads all that follows as its text.
+    std::optional<std::string> serialize_readable() const;
     // As serialize(), with the generator meta tag in the head where the head lacks it.
     std::string serialize_with_generator() const;
 
@@ -43,6 +47,10 @@ public:
     Element* body() const;
     // The text of the first TITLE element, blanks collapsed.
     std::string title() const;
+
+    // The element the page's text ends in when it reads all that follows as its
+    // text (see Element::reads_to_end): nothing can follow it.
+    Element* element_reading_to_end() const;
 
     // The element that has the focus: the body unless another was made active.
     Element* activeElement() const;
@@ -85,7 +93,8 @@ public:
 
     // Building and changing the tree (the parser and the element members).
     std::uint32_t add_source(std::string text);
-    Element* create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length);
+    enum class Content { taken, none };
+    Element* create_element(Element::Kind kind, Tag tag, Span start_tag, std::uint32_t name_length, Content content);
     Text* create_text(Span span);
     Comment* create_comment(Span span);
     DocumentType* create_doctype(Span span);
@@ -97,10 +106,27 @@ public:
     // Detaches the node and frees it and its subtree.
     void destroy(Node& node);
     void remove_children(Node& parent);
-    // The element's content becomes the parsed text (no notification). Where
+    // The element's content becomes the parsed text (no notification). A page's
+    // text gives its body's content and what the page has after its body. Where
     // the text shares its start and end with the content as written, only the
     // children in the differing middle are parsed and replaced.
     void replace_children(Element& element, std::string_view html);
+    // The parsed text goes at the end of the page: into the body, after what the
+    // page had after its body, which moves into the body (no notification).
+    void append_to_page(std::string_view html);
+    // The parsed text as content of an element of the context's tag: a new
+    // element, not in the tree, holding it (a page's text gives its body's
+    // content and what it has after its body). The caller moves the content
+    // and destroys the holder.
+    Element& parse_content(const Element& context, std::string_view html);
+
+    // End tags that closed nothing go from root's subtree where, read again,
+    // they would end an element around them (a "</b>" in a B), going from the
+    // holder on (when given) to the context the content is meant for.
+    void drop_stray_end_tags(Node& root, const Element* holder, const Element* context);
+    // When html is this page's text (as DocumentHTML writes it) followed by
+    // more, the more.
+    std::optional<std::string_view> appended_to_page(std::string_view html) const;
     // The node and its ancestors are no longer one run of source bytes.
     void mark_changed(Node& node);
 
@@ -119,6 +145,17 @@ private:
     // DifferingMiddle.cpp: false, changing nothing, where only a whole parse
     // builds the content as the text gives it.
     bool replace_differing_middle(Element& element, std::string_view html);
+    // Whether parsed content in a holder may stand as the element's content:
+    // not where it ends in an element that reads all that follows as its text
+    // and the page's text goes on after the element.
+    bool fits(const Element& holder, const Element& element) const;
+    // The parsed text after the element's content.
+    void append_content(Element& element, std::string_view html);
+    // The parsed text in a holder (see parse_content) when it fits after the
+    // element's content; throws when it would take in what follows.
+    Element& parse_fitting(Element& element, std::string_view html);
+    // The holder's content after the element's; the holder goes.
+    void take_content(Element& holder, Element& element);
     std::string colour_attribute(std::string_view name, std::string_view fallback) const;
     void set_body_attribute(std::string_view name, std::string_view value);
 

@@ -24,9 +24,17 @@ void dump_node(const Node& node, int depth, std::string& out)
     case NodeType::comment:
         out += indent + "<!-- " + static_cast<const Comment&>(node).data() + " -->\n";
         return;
-    case NodeType::text:
-        out += indent + "\"" + static_cast<const Text&>(node).data() + "\"\n";
+    case NodeType::text: {
+        // A run of adjacent texts is one text of the page.
+        if (node.previousSibling() && node.previousSibling()->type() == NodeType::text)
+            return;
+        std::string data;
+        for (const Node* text = &node; text && text->type() == NodeType::text; text = text->nextSibling())
+            data += static_cast<const Text*>(text)->data();
+        if (!data.empty())
+            out += indent + "\"" + data + "\"\n";
         return;
+    }
     case NodeType::element: {
         const auto& element = static_cast<const Element&>(node);
         if (element.kind() == Element::Kind::end_tag_marker) {
@@ -48,21 +56,29 @@ void dump_node(const Node& node, int depth, std::string& out)
 
 std::string dump_tree(const Node& root)
 {
+    return root.firstChild() ? dump_nodes(*root.firstChild(), nullptr) : std::string();
+}
+
+std::string dump_nodes(const Node& first, const Node* end)
+{
     std::string out;
+    const Node* parent = first.parentNode();
     int depth = 0;
     // Iterative walk; depth follows the moves between parent and child.
-    for (const Node* node = root.firstChild(); node;) {
+    for (const Node* node = &first; node && node != end;) {
         dump_node(*node, depth, out);
         if (node->firstChild()) {
             node = node->firstChild();
             ++depth;
             continue;
         }
-        while (node && node != &root && !node->nextSibling()) {
+        while (depth > 0 && !node->nextSibling()) {
             node = node->parentNode();
             --depth;
         }
-        node = (node && node != &root) ? node->nextSibling() : nullptr;
+        node = node->nextSibling();
+        if (depth == 0 && node && node->parentNode() != parent)
+            break;
     }
     return out;
 }

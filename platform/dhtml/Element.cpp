@@ -5,6 +5,7 @@
 #include "platform/dhtml/ElementStyle.h"
 #include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/TagAttributes.h"
+#include "platform/dhtml/Tokenizer.h"
 #include "platform/error/Error.h"
 #include "platform/text/AsciiCase.h"
 
@@ -44,6 +45,29 @@ std::string_view Element::name() const
         break;
     }
     return tag_name(m_tag);
+}
+
+ContentModel Element::content_model() const
+{
+    ContentModel model = dhtml::content_model(m_tag);
+    if (model == ContentModel::normal)
+        return model;
+    for (const Element* around = parentElement(); around; around = around->parentElement())
+        if (around->tag() == Tag::svg || around->tag() == Tag::math)
+            return ContentModel::normal;
+    return model;
+}
+
+bool Element::reads_to_end() const
+{
+    ContentModel model = content_model();
+    if (model == ContentModel::normal || !m_end_tag.empty() || !m_takes_content)
+        return false;
+    std::string text;
+    for (Node* child = firstChild(); child; child = child->nextSibling())
+        if (child->type() == NodeType::text)
+            text += static_cast<Text*>(child)->raw();
+    return !Tokenizer::end_tag_ends(text, model, name());
 }
 
 std::string Element::tagName() const
@@ -147,11 +171,24 @@ std::string Element::innerHTML() const
 void Element::set_innerHTML(std::string_view html)
 {
     // The body stays: an element around it (html) takes no new content.
-    Element* body = ownerDocument().body();
+    Document& document = ownerDocument();
+    Element* body = document.body();
     if (m_kind == Kind::end_tag_marker || is_void(m_tag) || (this != body && contains(body)))
         refuse_target();
-    ownerDocument().replace_children(*this, html);
-    ownerDocument().content_changed();
+    // The page's own text followed by more (how the editor adds to a page): the
+    // more goes at the end of the page, and the page stays as it is.
+    if (std::optional<std::string_view> more = document.appended_to_page(html)) {
+        document.append_to_page(*more);
+        document.content_changed();
+        return;
+    }
+    // Nothing can follow an element that reads all that follows as its text.
+    if (Element* reading = document.element_reading_to_end(); reading && !contains(reading))
+        for (Node* after = reading->next_skipping_children(&document); after; after = after->next_in_tree(&document))
+            if (after == this)
+                refuse_target();
+    document.replace_children(*this, html);
+    document.content_changed();
 }
 
 std::string Element::innerText() const

@@ -32,6 +32,16 @@ public:
     std::string_view name() const;
     // The end tag's bytes; empty when the end tag was implied.
     const Span& end_tag() const { return m_end_tag; }
+    // Whether the element holds content up to its end tag (or to where the page
+    // closes it): false for void elements and the tags read as leaves (a second
+    // BODY, a page stamp, a self-closed tag in SVG).
+    bool takes_content() const { return m_takes_content; }
+    // How the element's content is read: by its tag, but as markup in SVG and MathML.
+    ContentModel content_model() const;
+    // Whether the element, left open by the end of its source, reads all that
+    // follows it as its text: PLAINTEXT, or a script left inside an escape
+    // ("<!--<script>") that no end tag can end.
+    bool reads_to_end() const;
 
     // Attribute names compare ignoring letter case; values come decoded.
     std::optional<std::string> attribute(std::string_view name) const;
@@ -79,6 +89,7 @@ private:
     std::uint32_t m_name_length = 0;
     Tag m_tag = Tag::unknown;
     Kind m_kind = Kind::tagged;
+    bool m_takes_content = false;
 };
 
 }  // namespace platform::dhtml

@@ -21,6 +21,7 @@ public:
 
     NodeType type() const { return m_type; }
     bool is_element() const { return m_type == NodeType::element; }
+    bool is_text() const { return m_type == NodeType::text; }
     Document& ownerDocument() const { return *m_document; }
 
     Node* parentNode() const { return m_parent; }

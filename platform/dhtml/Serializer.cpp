@@ -1,8 +1,129 @@
 #include "platform/dhtml/Serializer.h"
 
+#include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Document.h"
+#include "platform/dhtml/Tokenizer.h"
+#include "platform/dhtml/TreeBuilder.h"
+#include "platform/text/AsciiCase.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace platform::dhtml {
+
+namespace {
+
+// The span the output ends with when it ends with text of no source.
+constexpr Span k_no_span { std::numeric_limits<std::uint32_t>::max(), 0, 0 };
+
+// Whether a node written last may read differently when other text follows.
+bool is_open_end(const Node& node)
+{
+    switch (node.type()) {
+    case NodeType::text:
+        return static_cast<const Text&>(node).open_tail() != std::string_view::npos;
+    case NodeType::comment:
+        return !comment_closer(node.ownerDocument().text_of(node.source())).empty();
+    case NodeType::document_type:
+        return !node.ownerDocument().text_of(node.source()).ends_with('>');
+    case NodeType::element: {
+        // No end tag, or one cut off by the end of the source.
+        const auto& element = static_cast<const Element&>(node);
+        return element.takes_content() &&
+               (element.end_tag().empty() || !node.ownerDocument().text_of(element.end_tag()).ends_with('>'));
+    }
+    case NodeType::document:
+        break;
+    }
+    return false;
+}
+
+// Whether the end tag of closing ends every open element without one, as the
+// tree builder reads it: none of them has its name or stands in its way.
+bool ends_all(const Element& closing, const std::vector<const Element*>& open)
+{
+    return std::none_of(open.begin(), open.end(), [&](const Element* element) {
+        bool same = element->tag() == Tag::unknown ? closing.tag() == Tag::unknown &&
+                                                         normalized_name(element->name()) ==
+                                                             normalized_name(closing.name())
+                                                   : element->tag() == closing.tag();
+        return same || element->content_model() != ContentModel::normal ||
+               !TreeBuilder::end_tag_passes(closing.tag(), element->tag());
+    });
+}
+
+// The first node inside an element that writes something, going into the
+// elements the page never wrote; null when there is none.
+const Node* first_written(const Element& element)
+{
+    for (const Node* node = element.firstChild(); node; node = node->next_in_tree(&element)) {
+        bool implied = node->is_element() && static_cast<const Element*>(node)->kind() == Element::Kind::implied;
+        bool empty_text = node->type() == NodeType::text && static_cast<const Text*>(node)->raw().empty();
+        if (!implied && !empty_text)
+            return node;
+        if (implied && !static_cast<const Element*>(node)->end_tag().empty() && !node->firstChild())
+            return node;
+    }
+    return nullptr;
+}
+
+// Whether a node, read where a page's body has not begun, begins it: text
+// that starts with a character that shows (not a byte-order mark at the start
+// of the page), or a start tag of the body's own.
+bool opens_body(const Node& node, bool page_start)
+{
+    if (node.type() == NodeType::text) {
+        std::string_view raw = static_cast<const Text&>(node).raw();
+        return !raw.empty() && !is_html_space(raw.front()) && !(page_start && raw.starts_with(k_byte_order_mark));
+    }
+    if (!node.is_element() || static_cast<const Element&>(node).kind() != Element::Kind::tagged)
+        return false;
+    const auto& element = static_cast<const Element&>(node);
+    Tag tag = element.tag();
+    return tag != Tag::html && tag != Tag::head && tag != Tag::body && !is_head_content(tag) &&
+           (tag != Tag::unknown || is_valid_element_name(element.name()));
+}
+
+// Whether the content of an html, head or body element that the page never
+// wrote opens that element when read again, as it opened it when the page was
+// read: text that shows or a start tag of its own (head content for the head).
+bool content_opens(const Element& element, bool page_start)
+{
+    const Node* first = first_written(element);
+    if (!first)
+        return false;
+    if (element.tag() == Tag::body)
+        return opens_body(*first, page_start);
+    if (element.tag() == Tag::html)
+        return opens_body(*first, page_start) || (first->is_element() &&
+               static_cast<const Element*>(first)->kind() == Element::Kind::tagged &&
+               (static_cast<const Element*>(first)->tag() != Tag::unknown ||
+                is_valid_element_name(static_cast<const Element*>(first)->name())));
+    return first->is_element() && static_cast<const Element*>(first)->kind() == Element::Kind::tagged &&
+           is_head_content(static_cast<const Element*>(first)->tag());
+}
+
+// Whether an empty body the page never wrote stands where reading the page
+// again makes it, at the end of the page's text: in the page's html element,
+// with nothing after it that would have begun the body.
+bool body_at_page_end(const Element& body)
+{
+    const Node* html = body.parentNode();
+    if (!html || !html->is_element() || static_cast<const Element*>(html)->tag() != Tag::html ||
+        !html->parentNode() || html->parentNode()->type() != NodeType::document)
+        return false;
+    for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
+        for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {
+            bool shows = after->type() == NodeType::text &&
+                         static_cast<const Text*>(after)->raw().find_first_not_of(" \t\n\r\f") != std::string_view::npos;
+            if (shows || opens_body(*after, false))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 void Serializer::set_head_insertion(const Element* head, std::string_view text)
 {
@@ -10,20 +131,85 @@ void Serializer::set_head_insertion(const Element* head, std::string_view text)
     m_head_text = text;
 }
 
+std::size_t Serializer::write_span(const Document& document, const Span& span, const Element* closing)
+{
+    if (span.empty())
+        return m_out.size();
+    // Where the output goes on as the source went on, what was open reads as before.
+    bool continues = span.chunk == m_last.chunk && span.offset == m_last.end();
+    if (!continues)
+        close_open_ends(closing);
+    m_open_ends.clear();
+    std::size_t position = m_out.size();
+    m_out.append(document.text_of(span));
+    m_last = span;
+    return position;
+}
+
+void Serializer::write_text(std::string_view text)
+{
+    close_open_ends(nullptr);
+    m_open_ends.clear();
+    m_out.append(text);
+    m_last = k_no_span;
+}
+
+void Serializer::close_open_ends(const Element* closing)
+{
+    std::vector<const Element*> elements;
+    for (const OpenEnd& open : m_open_ends)
+        if (open.node->is_element() && static_cast<const Element*>(open.node)->end_tag().empty())
+            elements.push_back(static_cast<const Element*>(open.node));
+    bool ended_by_closing = closing && ends_all(*closing, elements);
+    for (const OpenEnd& open : m_open_ends) {
+        const Node& node = *open.node;
+        const Document& document = node.ownerDocument();
+        switch (node.type()) {
+        case NodeType::text: {
+            // The open tail written out: its characters as new text.
+            const auto& text = static_cast<const Text&>(node);
+            std::string_view raw = text.raw();
+            std::size_t tail = text.open_tail();
+            if (raw.starts_with("<![CDATA[")) {
+                m_out.append("]]>");
+                break;
+            }
+            m_out.resize(open.position + tail);
+            append_escaped_text(m_out, decode_references(raw.substr(tail), ReferenceContext::text));
+            break;
+        }
+        case NodeType::comment:
+            m_out.append(comment_closer(document.text_of(node.source())));
+            break;
+        case NodeType::document_type:
+            m_out.push_back('>');
+            break;
+        case NodeType::element: {
+            const auto& element = static_cast<const Element&>(node);
+            m_readable = m_readable && !element.reads_to_end();
+            if (!element.end_tag().empty())
+                m_out.append(Tokenizer::tag_closer(document.text_of(element.end_tag())));
+            else if (!ended_by_closing)
+                m_out.append("</" + std::string(element.name()) + ">");
+            break;
+        }
+        case NodeType::document:
+            break;
+        }
+    }
+}
+
 bool Serializer::write_whole(const Node& node)
 {
-    if (!node.pristine() || node.type() == NodeType::document || (m_head && node.contains(m_head)))
+    if (!node.pristine() || !node.is_element() || (m_head && node.contains(m_head)))
         return false;
-    const Document& document = node.ownerDocument();
-    if (node.type() != NodeType::element) {
-        m_out.append(document.text_of(node.source()));
-        return true;
-    }
     const auto& element = static_cast<const Element&>(node);
     if (element.kind() != Element::Kind::tagged || element.end_tag().empty())
         return false;
-    Span whole{node.source().chunk, node.source().offset, element.end_tag().end() - node.source().offset};
-    m_out.append(document.text_of(whole));
+    const Span& start = element.source();
+    write_span(element.ownerDocument(), Span{start.chunk, start.offset, element.end_tag().end() - start.offset});
+    if (is_open_end(element))
+        m_open_ends.push_back(OpenEnd{&element, m_out.size()});
     return true;
 }
 
@@ -31,15 +217,32 @@ void Serializer::write_start(const Node& node)
 {
     if (node.type() == NodeType::document)
         return;
-    m_out.append(node.ownerDocument().text_of(node.source()));
+    std::size_t position = write_span(node.ownerDocument(), node.source());
+    // An html, head or body the page never wrote, whose content or end tag
+    // would now read otherwise: its start tag.
+    const auto* element = node.is_element() ? static_cast<const Element*>(&node) : nullptr;
+    if (element && element->kind() == Element::Kind::implied && element->takes_content() &&
+        (element->tag() == Tag::html || element->tag() == Tag::head || element->tag() == Tag::body)) {
+        bool inserting = m_head && element->contains(m_head) && element->tag() != Tag::body;
+        bool written = !element->end_tag().empty() || first_written(*element);
+        bool placed = written || element->tag() != Tag::body || body_at_page_end(*element);
+        if (!inserting && (!placed || (written && !content_opens(*element, m_out.empty()))))
+            write_text("<" + text::ascii_upper(tag_name(element->tag())) + ">");
+    }
+    if (!node.is_element() && is_open_end(node))
+        m_open_ends.push_back(OpenEnd{&node, position});
     if (&node == m_head)
-        m_out.append(m_head_text);
+        write_text(m_head_text);
 }
 
 void Serializer::write_end(const Node& node)
 {
-    if (node.is_element())
-        m_out.append(node.ownerDocument().text_of(static_cast<const Element&>(node).end_tag()));
+    if (!node.is_element())
+        return;
+    const auto& element = static_cast<const Element&>(node);
+    write_span(node.ownerDocument(), element.end_tag(), &element);
+    if (is_open_end(element))
+        m_open_ends.push_back(OpenEnd{&element, m_out.size()});
 }
 
 void Serializer::write_node(const Node& root)

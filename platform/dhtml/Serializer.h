@@ -1,15 +1,27 @@
 #pragma once
 
+#include "platform/dhtml/Span.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::dhtml {
 
+class Document;
 class Element;
 class Node;
 
 // Writes nodes as HTML. A node nothing changed is written as its source bytes;
 // a subtree nothing changed is one copy of its source run.
+//
+// What the source left open where it stopped (an element whose end tag it left
+// out, a comment, a doctype or a character reference cut off by the end of the
+// text) stays as written while nothing follows it, or while what follows is
+// what followed it in the source. When other text follows, the open end is
+// closed first (the end tag, "-->", the reference written out), so that the
+// text reads back as the same tree.
 class Serializer {
 public:
     explicit Serializer(std::string& out) : m_out(out) {}
@@ -20,15 +32,32 @@ public:
 
     void write_node(const Node& node);
     void write_children(const Node& node);
+    // False once text followed an element that no end tag ends (see
+    // Element::reads_to_end): the text then reads as another tree.
+    bool readable() const { return m_readable; }
 
 private:
+    // Something written that may read differently when other text follows it.
+    struct OpenEnd {
+        const Node* node;
+        std::size_t position;  // where its bytes start in the output
+    };
+
     void write_start(const Node& node);
     void write_end(const Node& node);
     bool write_whole(const Node& node);
+    // The bytes of a span, where they start in the output; closing is the
+    // element whose end tag they are.
+    std::size_t write_span(const Document& document, const Span& span, const Element* closing = nullptr);
+    void write_text(std::string_view text);
+    void close_open_ends(const Element* closing);
 
     std::string& m_out;
     const Element* m_head = nullptr;
     std::string_view m_head_text;
+    std::vector<OpenEnd> m_open_ends;
+    Span m_last;  // the span written last, while the output ends with it
+    bool m_readable = true;
 };
 
 }  // namespace platform::dhtml

@@ -2,6 +2,7 @@
 
 #include "platform/dhtml/Node.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ public:
     std::string data() const;
     // Whether the text is read as written (its element's content is not markup).
     bool is_raw() const;
+    // Where the raw text ends open, so that other text written after it would
+    // read into it (a reference cut off by its end, "<" with what may start a
+    // tag, a CDATA section without its "]]>"); npos when it ends closed.
+    std::size_t open_tail() const;
 };
 
 }  // namespace platform::dhtml

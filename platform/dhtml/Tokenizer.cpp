@@ -116,8 +116,12 @@ Token Tokenizer::tag(std::size_t pos, bool end_tag)
         ++p;
     bool self_closing = false;
     std::size_t end = scan_tag_end(p, self_closing);
-    if (end == npos)
+    // A tag cut off by the end of the text is text, except the end tag of
+    // a script, style, title or the like, which still ends its element.
+    if (end == npos && !(end_tag && pos == m_raw_end))
         return make(TokenType::text, pos, m_source.size());
+    if (end == npos)
+        end = m_source.size();
     Token token = make(end_tag ? TokenType::end_tag : TokenType::start_tag, pos, end);
     token.name_begin = static_cast<std::uint32_t>(name_begin);
     token.name_length = static_cast<std::uint32_t>(p - name_begin);
@@ -171,6 +175,42 @@ std::size_t Tokenizer::scan_tag_end(std::size_t p, bool& self_closing) const
                 ++p;
         }
     }
+}
+
+std::string Tokenizer::tag_closer(std::string_view tag)
+{
+    // The quote of a value the text cut off, if any.
+    char quote = 0;
+    for (std::size_t p = 0; p < tag.size(); ++p) {
+        if (quote) {
+            if (tag[p] == quote)
+                quote = 0;
+        } else if ((tag[p] == '"' || tag[p] == '\'') && p > 0 && tag.find_last_not_of(" \t\n\r\f", p - 1) != npos &&
+                   tag[tag.find_last_not_of(" \t\n\r\f", p - 1)] == '=') {
+            quote = tag[p];
+        }
+    }
+    return quote ? std::string(1, quote) + ">" : ">";
+}
+
+bool Tokenizer::end_tag_ends(std::string_view text, ContentModel model, std::string_view end_tag_name)
+{
+    if (model == ContentModel::plaintext)
+        return false;
+    std::string closed = std::string(text) + "</" + std::string(end_tag_name) + ">";
+    Tokenizer tokenizer(closed);
+    tokenizer.set_content_model(model, end_tag_name);
+    Token token = tokenizer.next();
+    std::size_t end = token.type == TokenType::text ? token.end : token.begin;
+    return end == text.size();
+}
+
+bool Tokenizer::runs_to_end(std::string_view text, ContentModel model, std::string_view end_tag_name)
+{
+    Tokenizer tokenizer(text);
+    tokenizer.set_content_model(model, end_tag_name);
+    Token token = tokenizer.next();
+    return text.empty() || (token.type == TokenType::text && token.end == text.size());
 }
 
 Token Tokenizer::comment(std::size_t pos)
@@ -287,6 +327,8 @@ Token Tokenizer::raw_text()
     }
     if (m_model != ContentModel::plaintext)
         m_model = ContentModel::normal;
+    if (end < m_source.size())
+        m_raw_end = end;
     m_pos = end;
     if (end == start)
         return next();

@@ -3,6 +3,7 @@
 #include "platform/dhtml/TagNames.h"
 #include "platform/dhtml/Token.h"
 
+#include <string>
 #include <string_view>
 
 namespace platform::dhtml {
@@ -25,6 +26,16 @@ public:
 
     std::string_view source() const { return m_source; }
 
+    // What ends a tag that the end of its source cut off: ">", or the open
+    // quote and ">".
+    static std::string tag_closer(std::string_view tag);
+    // Whether the end tag named end_tag_name, written after text that is not
+    // markup, ends it there (inside an escaped script it may not).
+    static bool end_tag_ends(std::string_view text, ContentModel model, std::string_view end_tag_name);
+    // Whether text that is not markup runs to its end as one text, ended by
+    // nothing in it.
+    static bool runs_to_end(std::string_view text, ContentModel model, std::string_view end_tag_name);
+
 private:
     bool starts_markup(std::size_t pos) const;
     Token markup(std::size_t pos);
@@ -43,8 +54,14 @@ private:
     std::size_t m_pos = 0;
     ContentModel m_model = ContentModel::normal;
     std::string_view m_end_tag_name;
+    // Where text that is not markup ended at its end tag.
+    std::size_t m_raw_end = std::string_view::npos;
     bool m_foreign = false;
 };
+
+// U+FEFF in UTF-8. At the very start of a page it is a mark of the encoding,
+// not text of the page.
+inline constexpr std::string_view k_byte_order_mark = "\xEF\xBB\xBF";
 
 // Characters as the tokenizer classes them.
 inline bool is_html_space(char c)

@@ -4,6 +4,8 @@
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/text/AsciiCase.h"
 
+#include <algorithm>
+
 namespace platform::dhtml {
 
 namespace {
@@ -15,6 +17,10 @@ bool one_of(Tag tag, std::initializer_list<Tag> tags)
             return true;
     return false;
 }
+
+constexpr std::initializer_list<Tag> k_scope_boundaries = {Tag::applet, Tag::caption, Tag::html, Tag::table,
+                                                           Tag::td, Tag::th, Tag::marquee, Tag::object,
+                                                           Tag::template_};
 
 bool is_table_structure(Tag tag)
 {
@@ -35,23 +41,45 @@ void TreeBuilder::build_document(Node& root)
     m_root = &root;
     m_mode = Mode::before_html;
     run();
-    // 1. A page always has html, head and body.
-    if (m_mode != Mode::in_body)
+    // 1. A page always has html, head and body, inside its html element even
+    //    where the page closed that before them.
+    if (m_mode != Mode::in_body) {
+        if (m_open.empty() && m_mode != Mode::before_html) {
+            for (Node* child = root.firstChild(); child; child = child->nextSibling()) {
+                auto* element = child->is_element() ? static_cast<Element*>(child) : nullptr;
+                if (element && element->tag() == Tag::html && element->takes_content()) {
+                    push(element);
+                    break;
+                }
+            }
+            if (m_mode == Mode::in_head)
+                m_mode = Mode::after_head;
+        }
         ensure_body();
+    }
 }
 
-bool TreeBuilder::build_fragment(Element& context)
+bool TreeBuilder::build_fragment(Element& holder, const Element& context)
 {
-    m_root = &context;
+    m_root = &holder;
+    m_context = &context;
     m_mode = Mode::in_body;
     m_fragment = true;
-    ContentModel model = content_model(context.tag());
+    ContentModel model = context.content_model();
     if (model != ContentModel::normal)
         m_tokenizer.set_content_model(model, tag_name(context.tag()));
+    // In SVG and MathML the content stays foreign.
+    for (const Element* element = &context; element; element = element->parentElement()) {
+        if (element->tag() == Tag::svg || element->tag() == Tag::math) {
+            m_foreign = 1;
+            m_tokenizer.set_foreign(true);
+            break;
+        }
+    }
     try {
         run();
     } catch (const PageText&) {
-        m_document.remove_children(context);
+        m_document.remove_children(holder);
         return false;
     }
     return true;
@@ -100,6 +128,9 @@ void TreeBuilder::process_text(Token token)
     bool at_page_level = m_open.empty() || current_tag() == Tag::html || current_tag() == Tag::head;
     if (before_body && at_page_level) {
         std::uint32_t blank_end = token.begin;
+        // A byte-order mark that starts the page is no text of it.
+        if (token.begin == 0 && m_text.starts_with(k_byte_order_mark) && !m_fragment)
+            blank_end = static_cast<std::uint32_t>(k_byte_order_mark.size());
         while (blank_end < token.end && is_html_space(m_text[blank_end]))
             ++blank_end;
         if (blank_end > token.begin)
@@ -137,7 +168,7 @@ void TreeBuilder::ensure_body()
         m_mode = Mode::before_head;
     }
     if (m_mode == Mode::before_head) {
-        create_implied(Tag::head);
+        create_implied(Tag::head, Document::Content::none);
         m_mode = Mode::after_head;
     }
     if (m_mode == Mode::in_head) {
@@ -156,9 +187,9 @@ void TreeBuilder::ensure_body()
     }
 }
 
-Element* TreeBuilder::create_implied(Tag tag)
+Element* TreeBuilder::create_implied(Tag tag, Document::Content content)
 {
-    Element* element = m_document.create_element(Element::Kind::implied, tag, Span{}, 0);
+    Element* element = m_document.create_element(Element::Kind::implied, tag, Span{}, 0, content);
     m_document.append_child(current(), *element);
     return element;
 }
@@ -190,7 +221,8 @@ Element* TreeBuilder::insert_element(const Token& token, Tag tag, bool leaf)
 {
     Element* element = m_document.create_element(Element::Kind::tagged, tag,
                                                  Span{m_source, token.begin, token.end - token.begin},
-                                                 token.name_length);
+                                                 token.name_length,
+                                                 leaf ? Document::Content::none : Document::Content::taken);
     m_document.append_child(current(), *element);
     if (leaf)
         return element;
@@ -205,7 +237,7 @@ void TreeBuilder::insert_leaf_marker(const Token& token)
 {
     Element* marker = m_document.create_element(Element::Kind::end_tag_marker, tag_from_name(token.name(m_text)),
                                                 Span{m_source, token.begin, token.end - token.begin},
-                                                token.name_length);
+                                                token.name_length, Document::Content::none);
     m_document.append_child(current(), *marker);
 }
 
@@ -246,7 +278,7 @@ void TreeBuilder::process_start_tag(const Token& token)
             push(create_implied(Tag::head));
             m_mode = Mode::in_head;
         } else {
-            create_implied(Tag::head);
+            create_implied(Tag::head, Document::Content::none);
             m_mode = Mode::after_head;
         }
     }
@@ -259,6 +291,11 @@ void TreeBuilder::process_start_tag(const Token& token)
             insert_element(token, tag, true);
             return;
         }
+        // 3. A template holds content of its own, in the head too.
+        if (m_open_count[static_cast<std::size_t>(Tag::template_)] > 0 && tag != Tag::body) {
+            process_body_start_tag(token, tag);
+            return;
+        }
         while (!m_open.empty() && m_open.back()->tag() != Tag::head)
             pop_to(m_open.size() - 1);
         if (!m_open.empty())
@@ -267,12 +304,19 @@ void TreeBuilder::process_start_tag(const Token& token)
     }
     if (m_mode == Mode::after_head) {
         if (tag == Tag::body) {
+            // What the head's place left open ends where the body begins.
+            while (!m_open.empty() && m_open.back()->tag() != Tag::html)
+                pop_to(m_open.size() - 1);
             insert_element(token, tag, false);
             m_mode = Mode::in_body;
             return;
         }
         if (tag == Tag::html || tag == Tag::head || is_head_content(tag)) {
             insert_element(token, tag, is_void(tag) || tag == Tag::html || tag == Tag::head);
+            return;
+        }
+        if (m_open_count[static_cast<std::size_t>(Tag::template_)] > 0) {
+            process_body_start_tag(token, tag);
             return;
         }
         ensure_body();
@@ -337,10 +381,16 @@ void TreeBuilder::process_body_start_tag(const Token& token, Tag tag)
     insert_element(token, tag, is_void(tag) || (m_foreign > 0 && token.self_closing));
 }
 
-bool TreeBuilder::is_scope_boundary(Tag tag) const
+bool TreeBuilder::end_tag_passes(Tag end_tag, Tag open)
 {
-    return one_of(tag, {Tag::applet, Tag::caption, Tag::html, Tag::table, Tag::td, Tag::th,
-                        Tag::marquee, Tag::object, Tag::template_});
+    if (is_table_structure(end_tag))
+        return open != Tag::table && open != Tag::html && open != Tag::template_;
+    return !is_scope_boundary(open) || end_tag == Tag::body || end_tag == Tag::html;
+}
+
+bool TreeBuilder::is_scope_boundary(Tag tag)
+{
+    return one_of(tag, k_scope_boundaries);
 }
 
 bool TreeBuilder::close_in_scope(std::initializer_list<Tag> tags, std::initializer_list<Tag> stops, Scope scope)
@@ -370,31 +420,62 @@ void TreeBuilder::process_end_tag(const Token& token)
     std::string_view name = token.name(m_text);
     Tag tag = tag_from_name(name);
     Span end_span{m_source, token.begin, token.end - token.begin};
-    bool table_structure = is_table_structure(tag);
+    // 1. The end tag ends the innermost open element of its name it reaches.
+    bool passes_all = true;
     if (m_open_count[static_cast<std::size_t>(tag)] == 0) {
-        insert_leaf_marker(token);
+        passes_all = !stopped_by_open_element(tag);
+    } else {
+        for (std::size_t i = m_open.size(); i-- > 0;) {
+            Element* open = m_open[i];
+            bool same = tag != Tag::unknown ? open->tag() == tag
+                                            : open->tag() == Tag::unknown &&
+                                                  text::equal_ignoring_ascii_case(open->name(), name);
+            if (same) {
+                m_document.set_end_tag(*open, end_span);
+                pop_to(i);
+                if (tag == Tag::head && m_mode == Mode::in_head)
+                    m_mode = Mode::after_head;
+                return;
+            }
+            if (!end_tag_passes(tag, open->tag())) {
+                passes_all = false;
+                break;
+            }
+        }
+    }
+    // 2. In content for an element, one that would end an element around that
+    //    element once the page is read again goes ("</b>" put inside a B).
+    if (m_fragment && passes_all && ends_around_context(tag, name)) {
+        // Its bytes are no longer part of the elements around it.
+        m_document.mark_changed(current());
         return;
     }
-    for (std::size_t i = m_open.size(); i-- > 0;) {
-        Element* open = m_open[i];
-        bool same = tag != Tag::unknown ? open->tag() == tag
-                                        : open->tag() == Tag::unknown &&
-                                              text::equal_ignoring_ascii_case(open->name(), name);
-        if (same) {
-            m_document.set_end_tag(*open, end_span);
-            pop_to(i);
-            if (tag == Tag::head && m_mode == Mode::in_head)
-                m_mode = Mode::after_head;
-            return;
-        }
-        Tag open_tag = open->tag();
-        bool boundary = table_structure ? (open_tag == Tag::table || open_tag == Tag::html ||
-                                           open_tag == Tag::template_)
-                                        : (is_scope_boundary(open_tag) && tag != Tag::body && tag != Tag::html);
-        if (boundary)
-            break;
-    }
+    // 3. Else it stays where it stands, closing nothing.
     insert_leaf_marker(token);
+}
+
+bool TreeBuilder::stopped_by_open_element(Tag end_tag) const
+{
+    auto open = [this](Tag tag) { return m_open_count[static_cast<std::size_t>(tag)] > 0; };
+    if (is_table_structure(end_tag))
+        return open(Tag::table) || open(Tag::html) || open(Tag::template_);
+    if (end_tag == Tag::body || end_tag == Tag::html)
+        return false;
+    return std::any_of(std::begin(k_scope_boundaries), std::end(k_scope_boundaries), open);
+}
+
+bool TreeBuilder::ends_around_context(Tag end_tag, std::string_view name) const
+{
+    for (const Element* around = m_context; around; around = around->parentElement()) {
+        bool same = end_tag != Tag::unknown ? around->tag() == end_tag
+                                            : around->tag() == Tag::unknown &&
+                                                  text::equal_ignoring_ascii_case(around->name(), name);
+        if (same)
+            return true;
+        if (!end_tag_passes(end_tag, around->tag()))
+            return false;
+    }
+    return false;
 }
 
 }  // namespace platform::dhtml

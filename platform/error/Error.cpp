@@ -15,6 +15,7 @@ std::string error_description(int number)
     case error_number::permission_denied: return "Permission denied";
     case error_number::path_file_access: return "Path/File access error";
     case error_number::path_not_found: return "Path not found";
+    case error_number::object_not_set: return "Object variable or With block variable not set";
     case error_number::invalid_property: return "Invalid property value";
     case error_number::cancel: return "Cancel was selected.";
     default: return "Application-defined or object-defined error";

@@ -17,6 +17,7 @@ inline constexpr int disk_full = 61;            // "Disk full"
 inline constexpr int permission_denied = 70;    // "Permission denied"
 inline constexpr int path_file_access = 75;     // "Path/File access error"
 inline constexpr int path_not_found = 76;       // "Path not found"
+inline constexpr int object_not_set = 91;       // "Object variable or With block variable not set"
 inline constexpr int invalid_property = 380;    // "Invalid property value"
 inline constexpr int cancel = 32755;            // a common dialog's "Cancel was selected."
 }  // namespace error_number

@@ -149,6 +149,28 @@ void Application::dispatch(const std::function<void()>& handler)
     }
 }
 
+void Application::run_modal(Form& form)
+{
+    m_modal.push_back(&form);
+    struct Pop {
+        std::vector<Form*>& modal;
+        ~Pop() { modal.pop_back(); }
+    } pop { m_modal };
+    m_backend->run_modal(form);
+    if (m_ended)
+        throw EndProgram {};
+}
+
+bool Application::takes_input(const Form& form) const
+{
+    if (m_modal.empty())
+        return true;
+    for (const Form* f = &form; f; f = f->owner())
+        if (f == m_modal.back())
+            return true;
+    return false;
+}
+
 bool Application::finished() const
 {
     return m_ended || (m_started && m_loaded_windows == 0);

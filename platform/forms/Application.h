@@ -75,6 +75,13 @@ public:
     Form* find_form(std::string_view name) const;
 
     Form* active_form() const { return m_active; }
+    // Runs the backend's events until the window, shown modal, is unloaded or
+    // hidden; meanwhile only it (and the windows it owns) takes input. Ends
+    // the caller's handler when the program ends meanwhile.
+    void run_modal(Form& form);
+    // Whether a window takes input now: no modal window is shown, or it is the
+    // last one shown or a window it owns.
+    bool takes_input(const Form& form) const;
     // The top-level menu popped up last and not closed by later input, or null.
     Menu* open_popup() const { return m_open_popup; }
     void set_open_popup(Menu* menu) { m_open_popup = menu; }
@@ -112,6 +119,7 @@ private:
     std::map<std::type_index, Form*> m_by_type;
     std::vector<Form*> m_z_order;  // visible windows, the top one last
     Form* m_active = nullptr;
+    std::vector<Form*> m_modal;  // windows shown modal, the last one on top
     Menu* m_open_popup = nullptr;
     int m_loaded_windows = 0;
     bool m_started = false;  // a window loaded, or the start has run

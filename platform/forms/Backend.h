@@ -78,6 +78,9 @@ public:
 
     // Runs the event loop until application.finished(); gives the exit status.
     virtual int run(Application& application) = 0;
+    // Runs the events of a window shown modal until it is unloaded or hidden or
+    // the program ends (the backend keeps input from the other windows).
+    virtual void run_modal(Form& form) = 0;
     // The program ended (last window unloaded or ended at once): leave run soon.
     virtual void quit() = 0;
 };

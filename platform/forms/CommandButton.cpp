@@ -8,6 +8,8 @@ void CommandButton::reset()
     m_caption.clear();
     m_style = 0;
     m_picture.clear();
+    m_default = false;
+    m_cancel = false;
 }
 
 void CommandButton::set_Caption(std::string_view caption)
@@ -36,6 +38,10 @@ Value CommandButton::get(std::string_view property) const
         return m_style;
     if (is_member(property, "Picture"))
         return m_picture;
+    if (is_member(property, "Default"))
+        return m_default;
+    if (is_member(property, "Cancel"))
+        return m_cancel;
     return Control::get(property);
 }
 
@@ -45,6 +51,10 @@ void CommandButton::set(std::string_view property, const Value& value)
         set_Caption(value.to_string());
     else if (is_member(property, "Picture"))
         set_Picture(value.to_string());
+    else if (is_member(property, "Default"))
+        set_Default(value.to_bool());
+    else if (is_member(property, "Cancel"))
+        set_Cancel(value.to_bool());
     else
         Control::set(property, value);
 }

@@ -17,6 +17,12 @@ public:
     // The picture's resource or file name.
     const std::string& Picture() const { return m_picture; }
     void set_Picture(std::string_view picture);
+    // The window's default button takes Enter, its cancel button Escape, from
+    // whichever control has the focus (a button with the focus takes Enter itself).
+    bool Default() const { return m_default; }
+    void set_Default(bool on) { m_default = on; }
+    bool Cancel() const { return m_cancel; }
+    void set_Cancel(bool on) { m_cancel = on; }
 
     bool takes_focus() const override { return true; }
     Value get(std::string_view property) const override;
@@ -29,6 +35,8 @@ private:
     std::string m_caption;
     int m_style = 0;
     std::string m_picture;
+    bool m_default = false;
+    bool m_cancel = false;
 };
 
 }  // namespace platform::forms

@@ -178,7 +178,7 @@ bool Control::has_focus() const
 
 bool Control::reachable() const
 {
-    if (!m_form->loaded() || !m_form->Visible() || !m_form->Enabled())
+    if (!m_form->loaded() || !m_form->Visible() || !m_form->Enabled() || !Application::current().takes_input(*m_form))
         return false;
     for (const Control* c = this; c; c = c->container()) {
         if (!c->Visible() || !c->Enabled())

@@ -22,6 +22,9 @@ void skip(Statement&& statement)
     }
 }
 
+// The error mode of a handler, where a table names it.
+enum class ErrorMode { none, skip };
+
 // Thrown by end_program: unwinds every handler up to the event dispatcher. It is
 // not a platform::Error, so skip lets it through. Never catch it in a handler.
 struct EndProgram { };

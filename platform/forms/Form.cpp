@@ -128,6 +128,19 @@ void Form::show(Form& owner)
     show();
 }
 
+void Form::show_modal(Form& owner)
+{
+    if (!m_loaded)
+        load();
+    if (!m_loaded)
+        return;
+    m_modal = true;
+    show(owner);
+    if (m_loaded && m_state.visible)
+        Application::current().run_modal(*this);
+    m_modal = false;
+}
+
 void Form::hide()
 {
     if (!m_state.visible)
@@ -158,6 +171,7 @@ void Form::unload()
     m_peer.reset();
     m_loaded = false;
     m_owner = nullptr;
+    m_modal = false;
     reset_to_design();
     app.window_unloaded();
 }

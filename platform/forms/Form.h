@@ -122,6 +122,9 @@ public:
     // active. show(owner): modeless, owned (it stays in front of its owner).
     void show();
     void show(Form& owner);
+    // Modal: shown owned by the owner while no other window takes input; returns
+    // once the window is unloaded or hidden (or the program ends).
+    void show_modal(Form& owner);
     void hide();
     // Raises Unload (a handler may cancel); then the window closes and its
     // controls go back to their design values. Nothing for a window not loaded.
@@ -136,6 +139,8 @@ public:
     bool designing() const { return m_designing; }
     bool active() const;
     Form* owner() const { return m_owner; }
+    // Whether the window is shown modal (see show_modal).
+    bool modal() const { return m_modal; }
     // The control that has (or, in an inactive window, will get) the focus.
     Control* ActiveControl() const { return m_focused; }
     const std::vector<Control*>& controls() const { return m_controls; }
@@ -188,6 +193,7 @@ private:
     bool m_loaded = false;
     bool m_designing = false;
     bool m_shown_since_load = false;
+    bool m_modal = false;
     Form* m_owner = nullptr;
     Control* m_focused = nullptr;
 

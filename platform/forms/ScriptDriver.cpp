@@ -16,7 +16,9 @@
 //    Load runs inside). The virtual clock stands at 0.
 // 3. The other commands run one after the other. Each runs to its end, with every
 //    handler it raises, before the next; the virtual clock moves only in wait, so
-//    no timer ticks between two commands.
+//    no timer ticks between two commands. A window shown modal takes the commands
+//    that follow while it is open (its show returns once it is unloaded or
+//    hidden); meanwhile input aimed at other windows is ignored.
 // 4. When the program ends (its last window unloads, it ends at once, or a run-time
 //    error ends it), the script stops there and the exit status is the program's
 //    (0, or 1 after a run-time error that ends it). When the script ends, the
@@ -218,27 +220,51 @@ int ScriptDriver::run_before_start()
 
 int ScriptDriver::run()
 {
-    while (m_next < m_lines.size()) {
+    // A window shown modal takes the lines that follow until it is done.
+    m_backend.set_modal_runner([this](const std::function<bool()>& done) { run_until(done); });
+    struct Unset {
+        HeadlessBackend& backend;
+        ~Unset() { backend.set_modal_runner(nullptr); }
+    } unset { m_backend };
+    run_until([] { return false; });
+    return m_app.exit_status();
+}
+
+void ScriptDriver::run_until(const std::function<bool()>& done)
+{
+    ++m_depth;
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth { m_depth };
+    while (m_next < m_lines.size() && !done()) {
         if (m_app.finished()) {
             m_err << m_name << ":" << m_lines[m_next].number << ": the program has ended; the script stops here\n";
-            return m_app.exit_status();
+            return;
         }
         const Line& line = m_lines[m_next++];
         try {
             execute(line);
         } catch (const ScriptFailure& failure) {
-            return fail(line, failure.message);
+            return stop(line, failure.message);
         } catch (const UnknownMember& unknown) {
-            return fail(line, unknown.what());
+            return stop(line, unknown.what());
         } catch (const AnswerMismatch& mismatch) {
             Line answered { mismatch.line() ? mismatch.line() : line.number, {} };
-            return fail(answered, mismatch.what());
+            return stop(answered, mismatch.what());
         }
     }
-    if (m_app.finished())
-        return m_app.exit_status();
-    m_app.end(exit_status::normal);
-    return exit_status::normal;
+    // The script's end ends the program at once.
+    if (m_next >= m_lines.size() && !m_app.finished())
+        m_app.end(exit_status::normal);
+}
+
+void ScriptDriver::stop(const Line& line, const std::string& message)
+{
+    m_app.end(fail(line, message));
+    // Inside a handler (a window shown modal), no more of it runs.
+    if (m_depth > 1)
+        throw EndProgram {};
 }
 
 void ScriptDriver::execute(const Line& line)

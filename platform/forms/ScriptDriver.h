@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ private:
     };
     void execute(const Line& line);
     int fail(const Line& line, const std::string& message);
+    // Runs lines until done() holds, the script ends (ending the program) or
+    // the program ends.
+    void run_until(const std::function<bool()>& done);
+    // A bad line: the message, and the program ends with exit status 2.
+    void stop(const Line& line, const std::string& message);
 
     Application& m_app;
     HeadlessBackend& m_backend;
@@ -44,6 +50,7 @@ private:
     std::string m_name;
     std::vector<Line> m_lines;
     std::size_t m_next = 0;
+    int m_depth = 0;  // run_until calls under way
 };
 
 // Echoes a program start ("start "COMMAND TEXT" STYLE") on the headless backend;

@@ -1,6 +1,8 @@
 #include "platform/forms/UserInput.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/TextBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/Timer.h"
@@ -15,7 +17,7 @@ namespace {
 
 bool window_takes_input(const Form& form)
 {
-    return form.loaded() && form.Visible() && form.Enabled();
+    return form.loaded() && form.Visible() && form.Enabled() && Application::current().takes_input(form);
 }
 
 // Runs one piece of input as an event; any input closes an open pop-up menu.
@@ -77,6 +79,25 @@ void move_in_tab_order(Control& from, bool backwards)
     order[index]->SetFocus();
 }
 
+// The button that takes Enter (the focused button, else the default button) or
+// Escape (the cancel button), where a multi-line text box keeps Enter for itself.
+CommandButton* dialog_button(Control& focused, KeyStroke stroke)
+{
+    bool enter = stroke.key == key::Enter;
+    if (stroke.shift != shift::none || (!enter && stroke.key != key::Escape))
+        return nullptr;
+    if (auto* button = dynamic_cast<CommandButton*>(&focused); button && enter)
+        return button;
+    if (auto* box = dynamic_cast<TextBox*>(&focused); box && box->MultiLine() && enter)
+        return nullptr;
+    for (Control* control : focused.form().controls()) {
+        auto* button = dynamic_cast<CommandButton*>(control);
+        if (button && button->reachable() && (enter ? button->Default() : button->Cancel()))
+            return button;
+    }
+    return nullptr;
+}
+
 void press(Control& control, KeyStroke stroke, int character, bool shortcuts)
 {
     if (stroke.key == key::Tab && (stroke.shift & ~shift::Shift) == 0) {
@@ -88,6 +109,10 @@ void press(Control& control, KeyStroke stroke, int character, bool shortcuts)
             item->Click();
             return;
         }
+    }
+    if (CommandButton* button = dialog_button(control, stroke)) {
+        button->Click();
+        return;
     }
     int key_code = stroke.key;
     if (key_code != 0) {

@@ -15,8 +15,6 @@ namespace platform::dhtml {
 
 namespace {
 
-constexpr int k_object_not_set = 91;
-
 using forms::is_member;
 using forms::Value;
 
@@ -33,7 +31,7 @@ std::optional<ElementPath> element_path(const Document& document, std::string_vi
             continue;
         Element* element = owner == "body." ? document.body() : document.activeElement();
         if (!element)
-            throw Error(k_object_not_set, "DHTMLEdit", "Object variable or With block variable not set");
+            throw Error(error_number::object_not_set, "DHTMLEdit");
         return ElementPath { element, path.substr(owner.size()) };
     }
     return std::nullopt;

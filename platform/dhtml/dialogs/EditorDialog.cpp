@@ -4,11 +4,15 @@
 
 namespace platform::dhtml::dialogs {
 
+EditorDialog::EditorDialog(std::string name) : Form(std::move(name))
+{
+    Load = [this] { fill(); };
+}
+
 void EditorDialog::open(editing::Editor& editor, forms::Form& owner)
 {
     m_editor = &editor;
-    show(owner);
-    fill();
+    show_modal(owner);
 }
 
 void EditorDialog::show_failure(const std::string& description)

@@ -12,12 +12,13 @@ class Editor;
 namespace platform::dhtml::dialogs {
 
 // A window of the design view: it works on the editor that opened it last.
-// open() shows it owned by the design view's window and fills it from the
-// selection; a failure of what it applies is shown in a message box and the
+// open() shows it modal, owned by the design view's window, filled from the
+// selection as it loads, and returns once it closes; Enter confirms and Escape
+// cancels. A failure of what it applies is shown in a message box and the
 // window stays open.
 class EditorDialog : public forms::Form {
 public:
-    using forms::Form::Form;
+    explicit EditorDialog(std::string name);
 
     void open(editing::Editor& editor, forms::Form& owner);
 

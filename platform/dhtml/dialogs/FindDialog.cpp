@@ -28,8 +28,10 @@ void FindDialog::design()
     MatchCase.move(120, 600, 1800, 255);
     WholeWord.set_Caption("Whole word");
     WholeWord.move(120, 900, 1800, 255);
+    FindNext.set_Default(true);
     FindNext.set_Caption("Find Next");
     FindNext.move(3960, 120, 1215, 375);
+    Cancel.set_Cancel(true);
     Cancel.set_Caption("Cancel");
     Cancel.move(3960, 600, 1215, 375);
 }

@@ -31,8 +31,10 @@ void FontDialog::design()
     Label3.set_Caption("Color:");
     Label3.move(120, 1140, 900, 255);
     FontColor.move(1080, 1080, 1200, 315);
+    OK.set_Default(true);
     OK.set_Caption("OK");
     OK.move(3360, 120, 1215, 375);
+    Cancel.set_Cancel(true);
     Cancel.set_Caption("Cancel");
     Cancel.move(3360, 600, 1215, 375);
 }

@@ -22,8 +22,10 @@ void HyperlinkDialog::design()
     Label1.set_Caption("URL:");
     Label1.move(120, 180, 600, 255);
     Url.move(780, 120, 3540, 315);
+    OK.set_Default(true);
     OK.set_Caption("OK");
     OK.move(4440, 120, 1215, 375);
+    Cancel.set_Cancel(true);
     Cancel.set_Caption("Cancel");
     Cancel.move(4440, 600, 1215, 375);
 }

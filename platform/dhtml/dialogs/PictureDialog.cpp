@@ -26,8 +26,10 @@ void PictureDialog::design()
     Label2.set_Caption("Alternate text:");
     Label2.move(120, 660, 1300, 255);
     AlternateText.move(1440, 600, 2880, 315);
+    OK.set_Default(true);
     OK.set_Caption("OK");
     OK.move(4440, 120, 1215, 375);
+    Cancel.set_Cancel(true);
     Cancel.set_Caption("Cancel");
     Cancel.move(4440, 600, 1215, 375);
 }

@@ -28,8 +28,10 @@ void PropertiesDialog::design()
     Label2.set_Caption("Style:");
     Label2.move(120, 1020, 900, 255);
     Style.move(1080, 960, 3240, 315);
+    OK.set_Default(true);
     OK.set_Caption("OK");
     OK.move(4440, 120, 1215, 375);
+    Cancel.set_Cancel(true);
     Cancel.set_Caption("Cancel");
     Cancel.move(4440, 600, 1215, 375);
 }

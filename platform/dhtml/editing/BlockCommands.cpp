@@ -40,9 +40,10 @@ bool is_inline(const Node& node)
            element.tag() != Tag::table;
 }
 
-// The paragraph a node stands in; loose text in a container is put into a new
-// P first. Null where there is no paragraph to make (inside a table's rows, a list).
-Element* paragraph_of(Node& node)
+// The paragraph a paragraph command works on for a node: the one it stands in,
+// or, for loose text in a container, a new one made around it. Null where there
+// is no paragraph to make (inside a table's rows, a list).
+Element* paragraph_for(Node& node)
 {
     Node* child = &node;
     for (Node* n = &node; n && n->type() != NodeType::document; child = n, n = n->parentNode()) {
@@ -63,7 +64,7 @@ Element* paragraph_of(Node& node)
         Node* last = child;
         while (last->nextSibling() && is_inline(*last->nextSibling()))
             last = last->nextSibling();
-        return &wrap(*first, *last, "P");
+        return &wrap(*first, *last, paragraph_name(*first, *last));
     }
     return nullptr;
 }
@@ -86,21 +87,18 @@ std::vector<Element*> selected_paragraphs(CommandContext& context)
         nodes.push_back(&start_node(context.selection.start()));
     std::vector<Element*> paragraphs;
     for (Node* node : nodes) {
-        Element* paragraph = paragraph_of(*node);
+        Element* paragraph = paragraph_for(*node);
         if (paragraph && std::find(paragraphs.begin(), paragraphs.end(), paragraph) == paragraphs.end())
             paragraphs.push_back(paragraph);
     }
     return paragraphs;
 }
 
-// Text ends survive the paragraph commands, which only move texts; an end in
-// an element is set to the start of the first paragraph.
-void keep_selection(CommandContext& context, Element* first)
+// A selection at the start of a paragraph the command made, for a selection
+// that the paragraph commands (which only move texts) do not keep.
+Selection at_start(Element& paragraph)
 {
-    const Selection& selection = context.selection;
-    if (selection.anchor().node->type() == NodeType::text && selection.focus().node->type() == NodeType::text)
-        return;
-    context.selection = Selection::caret(Position { first, 0 });
+    return Selection::caret(Position { &paragraph, 0 });
 }
 
 void justify(CommandContext& context, std::string_view align)
@@ -108,15 +106,17 @@ void justify(CommandContext& context, std::string_view align)
     std::vector<Element*> paragraphs = selected_paragraphs(context);
     if (paragraphs.empty())
         refuse("The selection has no paragraph to align.");
-    Element* first = nullptr;
-    for (Element* paragraph : paragraphs) {
-        Attributes attributes = paragraph->attributes();
-        put_attribute(attributes, "align", align);
-        Element& aligned = replace_attributes(*paragraph, attributes);
-        if (!first)
-            first = &aligned;
-    }
-    keep_selection(context, first);
+    keep_texts_selected(context.selection, [&] {
+        Element* first = nullptr;
+        for (Element* paragraph : paragraphs) {
+            Attributes attributes = paragraph->attributes();
+            put_attribute(attributes, "align", align);
+            Element& aligned = replace_attributes(*paragraph, attributes);
+            if (!first)
+                first = &aligned;
+        }
+        return at_start(*first);
+    });
 }
 
 bool justified(CommandContext& context, std::string_view align)
@@ -131,19 +131,24 @@ bool justified(CommandContext& context, std::string_view align)
     return false;
 }
 
-// The groups of paragraphs that share a parent, in order.
-std::vector<std::vector<Element*>> by_parent(const std::vector<Element*>& paragraphs)
+// The groups of paragraphs that share a place, in order.
+std::vector<std::vector<Element*>> grouped(const std::vector<Element*>& paragraphs, Node* (*place)(Element&))
 {
     std::vector<std::vector<Element*>> groups;
     for (Element* paragraph : paragraphs) {
         auto group = std::find_if(groups.begin(), groups.end(),
-            [&](const auto& g) { return g.front()->parentNode() == paragraph->parentNode(); });
+            [&](const auto& g) { return place(*g.front()) == place(*paragraph); });
         if (group == groups.end())
             groups.push_back({ paragraph });
         else
             group->push_back(paragraph);
     }
     return groups;
+}
+
+Node* parent_of(Element& paragraph)
+{
+    return paragraph.parentNode();
 }
 
 Element* list_of(const Element& paragraph)
@@ -154,53 +159,96 @@ Element* list_of(const Element& paragraph)
     return nullptr;
 }
 
+// Where a paragraph or an item of a list stands: the parent of its list, or its own.
+Node* place_of(Element& paragraph)
+{
+    Element* list = list_of(paragraph);
+    return list ? list->parentNode() : paragraph.parentNode();
+}
+
+bool has_items(const Element& list)
+{
+    for (Node* child = list.firstChild(); child; child = child->nextSibling())
+        if (child->is_element())
+            return true;
+    return false;
+}
+
+// The list goes: each of its items becomes a paragraph; gives the first (or the
+// list's place, when it had none).
+Selection unlist(Element& list)
+{
+    std::vector<Element*> items;
+    for (Node* child = list.firstChild(); child; child = child->nextSibling())
+        if (child->is_element() && static_cast<Element*>(child)->tag() == Tag::li)
+            items.push_back(static_cast<Element*>(child));
+    Element* first = nullptr;
+    for (Element* item : items) {
+        std::string_view name = item->firstChild() ? paragraph_name(*item->firstChild(), *item->lastChild()) : "P";
+        Element& paragraph = replace_element(*item, name, item->attributes());
+        if (!first)
+            first = &paragraph;
+    }
+    Position where { list.parentNode(), index_in_parent(list) };
+    unwrap(list);
+    return first ? at_start(*first) : Selection::caret(where);
+}
+
+// Where paragraphs and items share a place (their parent, the parent of their
+// list), they become the items of one list: the list of the first item, else a
+// new one before the first paragraph; the items of other lists move into it, and
+// a list left without items goes. Gives the first item.
+Element& one_list(CommandContext& context, const std::vector<Element*>& units, std::string_view name)
+{
+    Element* target = nullptr;
+    Element* first = nullptr;
+    for (Element* unit : units) {
+        Element* list = list_of(*unit);
+        if (!target && list) {
+            target = list;
+        } else if (!target) {
+            target = &new_element(context.document, name);
+            insert_node(*unit->parentNode(), *target, unit);
+        }
+        Element* item = unit;
+        if (list && list != target) {
+            move_node(*unit, *target, nullptr);
+            if (!has_items(*list))
+                remove_node(*list);
+        } else if (!list) {
+            item = &new_element(context.document, "LI");
+            insert_node(*target, *item, nullptr);
+            while (Node* child = unit->firstChild())
+                move_node(*child, *item, nullptr);
+            remove_node(*unit);
+        }
+        first = first ? first : item;
+    }
+    return *first;
+}
+
 void make_list(CommandContext& context, Tag tag, std::string_view name)
 {
     std::vector<Element*> paragraphs = selected_paragraphs(context);
     if (paragraphs.empty())
         refuse("The selection has no paragraph to list.");
     Element* list = list_of(*paragraphs.front());
-    bool one_list = list && std::all_of(paragraphs.begin(), paragraphs.end(), [&](Element* p) { return list_of(*p) == list; });
-    if (one_list && list->tag() == tag) {
-        // The list goes: each of its items becomes a paragraph.
-        std::vector<Element*> items;
-        for (Node* child = list->firstChild(); child; child = child->nextSibling())
-            if (child->is_element() && static_cast<Element*>(child)->tag() == Tag::li)
-                items.push_back(static_cast<Element*>(child));
+    bool in_one_list = list && std::all_of(paragraphs.begin(), paragraphs.end(), [&](Element* p) { return list_of(*p) == list; });
+    keep_texts_selected(context.selection, [&] {
+        // 1. The command's own list again: it goes.
+        if (in_one_list && list->tag() == tag)
+            return unlist(*list);
+        // 2. The other kind of list: it changes kind.
+        if (in_one_list)
+            return at_start(replace_element(*list, name, list->attributes()));
+        // 3. Paragraphs and items: one list where they share a place.
         Element* first = nullptr;
-        for (Element* item : items) {
-            Element& paragraph = replace_element(*item, "P", item->attributes());
-            if (!first)
-                first = &paragraph;
+        for (const std::vector<Element*>& group : grouped(paragraphs, place_of)) {
+            Element& item = one_list(context, group, name);
+            first = first ? first : &item;
         }
-        Position where { list->parentNode(), index_in_parent(*list) };
-        unwrap(*list);
-        if (first)
-            keep_selection(context, first);
-        else
-            context.selection = Selection::caret(where);
-        return;
-    }
-    if (one_list) {
-        Element& renamed = replace_element(*list, name, list->attributes());
-        keep_selection(context, &renamed);
-        return;
-    }
-    Element* first = nullptr;
-    for (const std::vector<Element*>& group : by_parent(paragraphs)) {
-        Element& new_list = new_element(context.document, name);
-        insert_node(*group.front()->parentNode(), new_list, group.front());
-        for (Element* paragraph : group) {
-            Element& item = new_element(context.document, "LI");
-            insert_node(new_list, item, nullptr);
-            while (Node* child = paragraph->firstChild())
-                move_node(*child, item, nullptr);
-            remove_node(*paragraph);
-            if (!first)
-                first = &item;
-        }
-    }
-    keep_selection(context, first);
+        return at_start(*first);
+    });
 }
 
 bool in_list(CommandContext& context, Tag tag)
@@ -228,12 +276,14 @@ void indent(CommandContext& context)
     std::vector<Element*> paragraphs = selected_paragraphs(context);
     if (paragraphs.empty())
         refuse("The selection has no paragraph to indent.");
-    for (const std::vector<Element*>& group : by_parent(paragraphs)) {
-        auto [first, last] = std::minmax_element(group.begin(), group.end(),
-            [](Element* a, Element* b) { return index_in_parent(*a) < index_in_parent(*b); });
-        wrap(**first, **last, "BLOCKQUOTE", { { "dir", "ltr" }, { "style", "MARGIN-RIGHT: 0px" } });
-    }
-    keep_selection(context, paragraphs.front());
+    keep_texts_selected(context.selection, [&] {
+        for (const std::vector<Element*>& group : grouped(paragraphs, parent_of)) {
+            auto [first, last] = std::minmax_element(group.begin(), group.end(),
+                [](Element* a, Element* b) { return index_in_parent(*a) < index_in_parent(*b); });
+            wrap(**first, **last, "BLOCKQUOTE", { { "dir", "ltr" }, { "style", "MARGIN-RIGHT: 0px" } });
+        }
+        return at_start(*paragraphs.front());
+    });
 }
 
 void outdent(CommandContext& context)
@@ -251,9 +301,11 @@ void outdent(CommandContext& context)
     }
     if (quotes.empty())
         refuse("The selection is not indented.");
-    for (Element* quote : quotes)
-        unwrap(*quote);
-    keep_selection(context, paragraphs.front());
+    keep_texts_selected(context.selection, [&] {
+        for (Element* quote : quotes)
+            unwrap(*quote);
+        return at_start(*paragraphs.front());
+    });
 }
 
 void order_list(CommandContext& context) { make_list(context, Tag::ol, "OL"); }

@@ -1,5 +1,7 @@
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/CharacterReferences.h"
+#include "platform/dhtml/editing/BlockJoin.h"
+#include "platform/dhtml/editing/CharacterDeletion.h"
 #include "platform/dhtml/editing/Clipboard.h"
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/Editor.h"
@@ -39,33 +41,6 @@ std::string text_as_html(std::string_view text)
     return html;
 }
 
-// The caret's next character, for Delete at a caret: in its text, else in the
-// next text of its paragraph; none at the paragraph's end.
-Selection next_character(const Selection& caret)
-{
-    const Position& at = caret.focus();
-    if (at.node->type() == NodeType::text && at.offset < node_length(*at.node))
-        return Selection(at, Position { at.node, at.offset + 1 });
-    const Node* paragraph = at.node->type() == NodeType::text ? at.node->parentNode() : at.node;
-    while (paragraph && paragraph->is_element() && !is_block(static_cast<const Element*>(paragraph)->tag()) &&
-           static_cast<const Element*>(paragraph)->tag() != Tag::body)
-        paragraph = paragraph->parentNode();
-    if (!paragraph)
-        return caret;
-    Node* node = nullptr;
-    if (at.node->type() == NodeType::text)
-        node = at.node->next_in_tree(paragraph);
-    else if (!(node = child_at(*at.node, at.offset)))
-        node = at.node == paragraph ? nullptr : at.node->next_skipping_children(paragraph);
-    for (; node; node = node->next_in_tree(paragraph)) {
-        if (node->is_element() && is_block(static_cast<Element*>(node)->tag()))
-            break;
-        if (node->type() == NodeType::text && is_editable(*static_cast<Text*>(node)) && node_length(*node) > 0)
-            return Selection(Position { node, 0 }, Position { node, 1 });
-    }
-    return caret;
-}
-
 }  // namespace
 
 void copy(CommandContext& context)
@@ -80,7 +55,7 @@ void cut(CommandContext& context)
     if (context.selection.collapsed())
         refuse("Nothing is selected.");
     clipboard_of(context).put(selected_html(context.selection), selected_text(context.selection));
-    context.selection = Selection::caret(delete_contents(context.selection));
+    context.selection = Selection::caret(editing::delete_selection(context.selection));
 }
 
 void paste(CommandContext& context)
@@ -91,14 +66,13 @@ void paste(CommandContext& context)
         html = text_as_html(clipboard.text());
     if (html.empty())
         refuse("The clipboard holds nothing to paste.");
-    Position at = delete_contents(context.selection);
+    Position at = editing::delete_selection(context.selection);
     context.selection = Selection::caret(insert_html(at, html).end());
 }
 
 void delete_selection(CommandContext& context)
 {
-    Selection target = context.selection.collapsed() ? next_character(context.selection) : context.selection;
-    context.selection = Selection::caret(delete_contents(target));
+    context.selection = Selection::caret(delete_at(context.selection, Direction::forward));
 }
 
 void select_all(CommandContext& context)
@@ -149,11 +123,7 @@ void set_properties(CommandContext& context, std::string_view id, std::string_vi
         drop_attribute(attributes, "style");
     else
         put_attribute(attributes, "style", declaration.cssText());
-    const Selection& selection = context.selection;
-    bool keeps_text = selection.anchor().node->type() == NodeType::text && selection.focus().node->type() == NodeType::text;
-    Element& rewritten = replace_attributes(*element, attributes);
-    if (!keeps_text)
-        context.selection = select_node(rewritten);
+    keep_texts_selected(context.selection, [&] { return select_node(replace_attributes(*element, attributes)); });
 }
 
 }  // namespace platform::dhtml::editing::actions

@@ -1,13 +1,65 @@
 #include "platform/dhtml/editing/Editor.h"
 
 #include "platform/dhtml/DesignEngine.h"
+#include "platform/dhtml/DomDump.h"
+#include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/CommandTable.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TextIndex.h"
+#include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 
 namespace platform::dhtml::editing {
+
+namespace {
+
+// Whether the part of the page an edit changed reads back as it stands: the
+// changed children of the innermost element holding every change (with the
+// texts next to them), written and read again in that element, are the same
+// nodes. A structure the page's text cannot hold (a DIV in a P, an item in an
+// item) fails here.
+bool changed_part_reads_back(Document& document)
+{
+    Element* holder = document.body();
+    if (!holder || holder->pristine())
+        return true;
+    Node* first = nullptr;
+    Node* last = nullptr;
+    for (;;) {
+        first = last = nullptr;
+        int changed = 0;
+        for (Node* child = holder->firstChild(); child; child = child->nextSibling()) {
+            if (child->pristine())
+                continue;
+            first = first ? first : child;
+            last = child;
+            ++changed;
+        }
+        if (changed != 1 || !first->is_element() || !static_cast<Element*>(first)->takes_content())
+            break;
+        holder = static_cast<Element*>(first);
+    }
+    if (!first)
+        return true;
+    while (first->previousSibling() && first->previousSibling()->type() == NodeType::text)
+        first = first->previousSibling();
+    while (last->nextSibling() && last->nextSibling()->type() == NodeType::text)
+        last = last->nextSibling();
+    std::string html;
+    Serializer serializer(html);
+    for (Node* node = first;; node = node->nextSibling()) {
+        serializer.write_node(*node);
+        if (node == last)
+            break;
+    }
+    Element& read = document.parse_content(*holder, html);
+    bool same = dump_tree(read) == dump_nodes(*first, last->nextSibling());
+    document.destroy(read);
+    return same;
+}
+
+}  // namespace
 
 Editor::Editor(DesignEngine& engine) : m_engine(engine) {}
 
@@ -143,6 +195,16 @@ void Editor::set_element_properties(std::string_view id, std::string_view style)
 
 void Editor::change(const std::function<void(Selection&)>& edit)
 {
+    // Edits work in the page's body, between its elements and in the texts the
+    // user edits (not in scripts, styles, comments...).
+    Selection current = selection();
+    Element* body = document().body();
+    for (const Position& end : { current.anchor(), current.focus() }) {
+        bool text = end.node->type() == NodeType::text;
+        if (!body || !body->contains(end.node) || (!end.node->is_element() && !text) ||
+            (text && !is_editable(static_cast<Text&>(*end.node))))
+            actions::refuse("The selection is outside the page's editable content.");
+    }
     if (m_group_depth == 0) {
         transact(edit);
         return;
@@ -166,7 +228,15 @@ void Editor::transact(const std::function<void(Selection&)>& edit)
         throw;
     }
     m_selection = path_of(selection);
-    PageState after = capture();
+    // An edit whose page would read back otherwise (a structure its text cannot
+    // hold, something after an element that reads all that follows as its
+    // text) is refused.
+    std::optional<std::string> written = document().serialize_readable();
+    if (!written || !changed_part_reads_back(document())) {
+        restore(before);
+        actions::refuse("The page cannot hold this change.");
+    }
+    PageState after = capture(std::move(*written));
     if (after.html == before.html) {
         document().notify_display_changed();
         return;
@@ -247,7 +317,12 @@ void Editor::sync_history()
 
 PageState Editor::capture()
 {
-    PageState state { document().serialize(), path_of(selection()), {} };
+    return capture(document().serialize());
+}
+
+PageState Editor::capture(std::string html)
+{
+    PageState state { std::move(html), path_of(selection()), {} };
     if (Element* active = document().activeElement())
         state.active_element = path_of(*active);
     return state;

@@ -100,6 +100,7 @@ private:
     void transact(const std::function<void(Selection&)>& edit);
     void sync_history();
     PageState capture();
+    PageState capture(std::string html);
     void restore(const PageState& state);
     Selection default_selection();
 

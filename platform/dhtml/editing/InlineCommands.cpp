@@ -322,13 +322,12 @@ void unlink(CommandContext& context)
                 links.push_back(link);
     if (links.empty())
         refuse("The selection holds no link.");
-    const Selection& selection = context.selection;
-    bool keeps_text = selection.start().node->type() == NodeType::text && selection.end().node->type() == NodeType::text;
-    Position before_link { links.back()->parentNode(), index_in_parent(*links.back()) };
-    for (Element* link : links)
-        unwrap(*link);
-    if (!keeps_text)
-        context.selection = Selection::caret(before_link);
+    keep_texts_selected(context.selection, [&] {
+        Position before_link { links.back()->parentNode(), index_in_parent(*links.back()) };
+        for (Element* link : links)
+            unwrap(*link);
+        return Selection::caret(before_link);
+    });
 }
 
 }  // namespace platform::dhtml::editing::actions

@@ -7,6 +7,11 @@
 
 namespace platform::dhtml::editing {
 
+bool is_text(const Node* node)
+{
+    return node && node->is_text();
+}
+
 std::uint32_t node_length(const Node& node)
 {
     if (node.type() == NodeType::text)
@@ -49,11 +54,6 @@ int compare(const Position& a, const Position& b)
 }
 
 namespace {
-
-bool is_text(const Node* node)
-{
-    return node && node->type() == NodeType::text;
-}
 
 // The children of a node as the parser would make them again: each element,
 // comment or doctype, and each run of adjacent texts that has characters.

@@ -19,6 +19,9 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
+// Whether there is a node and it is a text.
+bool is_text(const Node* node);
+
 // The number of places a position can take in a node: characters of a text,
 // children of another node.
 std::uint32_t node_length(const Node& node);

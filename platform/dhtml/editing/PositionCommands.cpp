@@ -44,14 +44,12 @@ int z_index(const Element& element)
     return error == std::errc() ? z : 0;
 }
 
-// The selection after the element was rewritten: texts inside it stay
-// selected, any other selection becomes the element.
-void reselect(CommandContext& context, Element& rewritten)
+// Rewrites the element: texts inside it stay selected, any other selection
+// becomes the element.
+template<class Rewrite>
+void rewrite(CommandContext& context, Rewrite rewrite)
 {
-    const Selection& selection = context.selection;
-    if (selection.anchor().node->type() == NodeType::text && selection.focus().node->type() == NodeType::text)
-        return;
-    context.selection = select_node(rewritten);
+    keep_texts_selected(context.selection, [&] { return select_node(rewrite()); });
 }
 
 // The z-indexes of the page's other positioned elements.
@@ -68,7 +66,7 @@ std::vector<int> other_layers(const Element& element)
 void set_layer(CommandContext& context, Element& element, long long z)
 {
     z = std::clamp<long long>(z, INT_MIN / 2, INT_MAX / 2);
-    reselect(context, set_style_property(element, "z-index", std::to_string(z)));
+    rewrite(context, [&]() -> Element& { return set_style_property(element, "z-index", std::to_string(z)); });
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ void set_layer(CommandContext& context, Element& element, long long z)
 void make_absolute(CommandContext& context)
 {
     Element& element = target_element(context);
-    reselect(context, set_style_property(element, "position", absolute(element) ? "" : "absolute"));
+    rewrite(context, [&]() -> Element& { return set_style_property(element, "position", absolute(element) ? "" : "absolute"); });
 }
 
 bool is_absolute(CommandContext& context)
@@ -93,7 +91,7 @@ void lock_element(CommandContext& context)
         drop_attribute(attributes, k_lock_attribute);
     else
         put_attribute(attributes, k_lock_attribute, "true");
-    reselect(context, replace_attributes(element, attributes));
+    rewrite(context, [&]() -> Element& { return replace_attributes(element, attributes); });
 }
 
 bool is_locked(CommandContext& context)

@@ -3,6 +3,7 @@
 #include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Serializer.h"
+#include "platform/dhtml/TreeBuilder.h"
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 #include "platform/text/Utf8.h"
@@ -87,10 +88,7 @@ void write_selected(std::string& out, const Node& node, const Position& start, c
         const auto& text = static_cast<const Text&>(node);
         std::uint32_t from = &node == start.node ? start.offset : 0;
         std::uint32_t to = &node == end.node ? end.offset : node_length(node);
-        if (text.is_raw())
-            out += text_slice(text, from, to);
-        else
-            append_escaped_text(out, text_slice(text, from, to));
+        out += source_slice(text, from, to);
         return;
     }
     if (!node.is_element())
@@ -246,7 +244,9 @@ std::pair<Node*, Node*> insertion_point(const Position& position)
     } else {
         before = child_at(*parent, position.offset);
     }
-    if (parent->type() == NodeType::document || (parent->is_element() && is_void(static_cast<Element*>(parent)->tag())))
+    // Content goes into elements that hold content: not into void elements, end
+    // tags that closed nothing or other leaves.
+    if (!parent->is_element() || !static_cast<Element*>(parent)->takes_content())
         throw Error(error_number::invalid_call, "DHTMLEdit", "Content cannot be put here.");
     return { parent, before };
 }
@@ -255,16 +255,25 @@ Selection insert_html(const Position& position, std::string_view html)
 {
     Document& document = position.node->ownerDocument();
     auto [parent, before] = insertion_point(position);
-    Element& holder = new_element(document, "DIV");
-    document.replace_children(holder, html);
-    std::uint32_t first = before ? index_in_parent(*before) : node_length(*parent);
-    std::uint32_t count = 0;
-    while (Node* child = holder.firstChild()) {
-        move_node(*child, *parent, before);
-        ++count;
+    Element& holder = document.parse_content(static_cast<Element&>(*parent), html);
+    // Blocks that would end a paragraph around the place go after it.
+    if (holder.firstChild() && !fits_in_paragraph(*holder.firstChild(), *holder.lastChild())) {
+        for (Node* around = parent; around && around->is_element(); around = around->parentNode()) {
+            Tag tag = static_cast<Element*>(around)->tag();
+            if (tag == Tag::button || TreeBuilder::is_scope_boundary(tag))
+                break;
+            if (tag == Tag::p) {
+                before = around->nextSibling();
+                parent = around->parentNode();
+            }
+        }
     }
-    remove_node(holder);
-    return Selection(Position { parent, first }, Position { parent, first + count });
+    std::uint32_t first = before ? index_in_parent(*before) : node_length(*parent);
+    while (Node* child = holder.firstChild())
+        move_node(*child, *parent, before);
+    document.destroy(holder);
+    std::uint32_t end = before ? index_in_parent(*before) : node_length(*parent);
+    return Selection(Position { parent, first }, Position { parent, end });
 }
 
 Element* selected_element(const Selection& selection)

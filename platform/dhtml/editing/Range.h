@@ -48,6 +48,18 @@ std::pair<Node*, Node*> insertion_point(const Position& position);
 // what was put there.
 Selection insert_html(const Position& position, std::string_view html);
 
+// Runs an edit that rewrites elements but keeps the texts in them, and sets the
+// selection afterwards: a selection whose ends both stand in texts stays, any
+// other becomes the one the edit gives (edit returns it).
+template<class Edit>
+void keep_texts_selected(Selection& selection, Edit edit)
+{
+    bool in_texts = is_text(selection.anchor().node) && is_text(selection.focus().node);
+    Selection made = edit();
+    if (!in_texts)
+        selection = made;
+}
+
 // The element a selection stands for: the one element it holds exactly, else
 // the innermost element around its start that is no document-level element
 // (html, head, body); null when there is none.

@@ -3,6 +3,8 @@
 #include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/TagAttributes.h"
+#include "platform/dhtml/Tokenizer.h"
+#include "platform/dhtml/TreeBuilder.h"
 #include "platform/dhtml/style/CssStyleDeclaration.h"
 #include "platform/text/AsciiCase.h"
 #include "platform/text/Utf8.h"
@@ -68,6 +70,25 @@ std::string declaration_name(std::string_view declaration)
     return text::ascii_upper(declaration.substr(0, declaration.find(':')));
 }
 
+void set_source_text(Text& text, std::string raw)
+{
+    Document& document = text.ownerDocument();
+    std::uint32_t length = to_u32(raw.size());
+    std::uint32_t source = document.add_source(std::move(raw));
+    document.set_source(text, Span { source, 0, length });
+    document.mark_changed(text);
+    if (Node* parent = text.parentNode())
+        document.mark_changed(*parent);
+}
+
+Text& new_source_text(Document& document, std::string raw)
+{
+    std::uint32_t length = to_u32(raw.size());
+    std::uint32_t source = document.add_source(std::move(raw));
+    return *document.create_text(Span { source, 0, length });
+}
+
+
 }  // namespace
 
 std::string canonical_start_tag(std::string_view name, const Attributes& attributes)
@@ -101,7 +122,7 @@ Element& new_element(Document& document, std::string_view name, const Attributes
     std::uint32_t length = to_u32(text.size());
     std::uint32_t source = document.add_source(std::move(text));
     Element& element = *document.create_element(Element::Kind::tagged, tag, Span { source, 0, start_length },
-        to_u32(name.size()));
+        to_u32(name.size()), is_void(tag) ? Document::Content::none : Document::Content::taken);
     if (length > start_length)
         document.set_end_tag(element, Span { source, start_length, length - start_length });
     // A new element is never one run of source bytes with its content.
@@ -113,9 +134,7 @@ Text& new_text(Document& document, std::string_view data)
 {
     std::string raw;
     append_escaped_text(raw, data);
-    std::uint32_t length = to_u32(raw.size());
-    std::uint32_t source = document.add_source(std::move(raw));
-    return *document.create_text(Span { source, 0, length });
+    return new_source_text(document, std::move(raw));
 }
 
 void insert_node(Node& parent, Node& child, Node* before)
@@ -133,6 +152,8 @@ void move_node(Node& node, Node& parent, Node* before)
         document.detach(node);
     }
     insert_node(parent, node, before);
+    // An end tag that closed nothing goes where it would end an element around it now.
+    document.drop_stray_end_tags(node, nullptr, nullptr);
 }
 
 void remove_node(Node& node)
@@ -178,42 +199,117 @@ std::string text_slice(const Text& text, std::uint32_t from, std::uint32_t to)
     return data.substr(begin, end > begin ? end - begin : 0);
 }
 
+namespace {
+
+// Whether raw text, written where the text stands, reads back as exactly the
+// characters data: one run of text (no tag begun by what it keeps), with the
+// same characters once its references are decoded.
+bool reads_back_as(const Text& text, std::string_view raw, std::string_view data)
+{
+    const Element* parent = text.parentElement();
+    ContentModel model = parent ? parent->content_model() : ContentModel::normal;
+    Tokenizer tokenizer(raw);
+    if (model != ContentModel::normal)
+        tokenizer.set_content_model(model, tag_name(parent->tag()));
+    Token token = tokenizer.next();
+    bool one_text = raw.empty() || (token.type == TokenType::text && token.begin == 0 && token.end == raw.size());
+    return one_text && decode_references(raw, ReferenceContext::text) == data;
+}
+
+}  // namespace
+
+std::string source_slice(const Text& text, std::uint32_t from, std::uint32_t to)
+{
+    std::string wanted = text_slice(text, from, to);
+    if (text.is_raw())
+        return wanted;
+    std::string_view raw = text.raw();
+    std::size_t begin = raw_offset(raw, from, ReferenceContext::text);
+    std::size_t end = raw_offset(raw, to, ReferenceContext::text);
+    if (begin != std::string_view::npos && end != std::string_view::npos && begin <= end) {
+        std::string_view kept = raw.substr(begin, end - begin);
+        if (reads_back_as(text, kept, wanted))
+            return std::string(kept);
+    }
+    std::string escaped;
+    append_escaped_text(escaped, wanted);
+    return escaped;
+}
+
 void set_text(Text& text, std::string_view data)
 {
-    Document& document = text.ownerDocument();
-    std::string raw;
-    append_escaped_text(raw, data);
-    std::uint32_t length = to_u32(raw.size());
-    std::uint32_t source = document.add_source(std::move(raw));
-    document.set_source(text, Span { source, 0, length });
-    document.mark_changed(text);
-    if (Node* parent = text.parentNode())
-        document.mark_changed(*parent);
+    // The characters the old and the new text share at their start and end keep their source.
+    std::u32string old_chars;
+    std::string old_data = text.data();
+    for (std::size_t i = 0; i < old_data.size();)
+        old_chars.push_back(text::decode_at(old_data, i));
+    std::u32string new_chars;
+    for (std::size_t i = 0; i < data.size();)
+        new_chars.push_back(text::decode_at(data, i));
+    std::size_t prefix = 0;
+    while (prefix < old_chars.size() && prefix < new_chars.size() && old_chars[prefix] == new_chars[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < old_chars.size() - prefix && suffix < new_chars.size() - prefix &&
+           old_chars[old_chars.size() - 1 - suffix] == new_chars[new_chars.size() - 1 - suffix])
+        ++suffix;
+    std::string raw = source_slice(text, 0, to_u32(prefix));
+    std::string middle(text::char_substr(data, prefix, new_chars.size() - prefix - suffix));
+    if (text.is_raw())
+        raw += middle;
+    else
+        append_escaped_text(raw, middle);
+    raw += source_slice(text, to_u32(old_chars.size() - suffix), to_u32(old_chars.size()));
+    // Kept and new parts that would read otherwise together are written anew.
+    if (!text.is_raw() && !reads_back_as(text, raw, data)) {
+        raw.clear();
+        append_escaped_text(raw, data);
+    }
+    set_source_text(text, std::move(raw));
 }
 
 Text& isolate(Text& text, std::uint32_t from, std::uint32_t to)
 {
     Document& document = text.ownerDocument();
-    std::string data = text.data();
-    std::uint32_t length = to_u32(text::char_count(data));
+    std::uint32_t length = to_u32(text::char_count(text.data()));
     if (from == 0 && to >= length)
         return text;
-    std::string before(text::char_substr(data, 0, from));
-    std::string middle(text::char_substr(data, from, to - from));
-    std::string after(text::char_substr(data, to));
+    std::string before = source_slice(text, 0, from);
+    std::string middle = source_slice(text, from, to);
+    std::string after = source_slice(text, to, length);
     Node* parent = text.parentNode();
     Node* next = text.nextSibling();
     Text* piece = &text;
     if (from > 0) {
-        set_text(text, before);
-        piece = &new_text(document, middle);
+        set_source_text(text, std::move(before));
+        piece = &new_source_text(document, std::move(middle));
         insert_node(*parent, *piece, next);
     } else {
-        set_text(text, middle);
+        set_source_text(text, std::move(middle));
     }
     if (!after.empty())
-        insert_node(*parent, new_text(document, after), piece->nextSibling());
+        insert_node(*parent, new_source_text(document, std::move(after)), piece->nextSibling());
     return *piece;
+}
+
+bool fits_in_paragraph(const Node& first, const Node& last)
+{
+    for (const Node* top = &first;; top = top->nextSibling()) {
+        for (const Node* node = top; node;) {
+            const auto* element = node->is_element() ? static_cast<const Element*>(node) : nullptr;
+            bool opaque = element && (element->tag() == Tag::button || TreeBuilder::is_scope_boundary(element->tag()));
+            if (element && element->kind() == Element::Kind::tagged && closes_paragraph(element->tag()))
+                return false;
+            node = opaque ? node->next_skipping_children(top) : node->next_in_tree(top);
+        }
+        if (top == &last)
+            return true;
+    }
+}
+
+std::string_view paragraph_name(const Node& first, const Node& last)
+{
+    return fits_in_paragraph(first, last) ? "P" : "DIV";
 }
 
 Element& wrap(Node& first, Node& last, std::string_view name, const Attributes& attributes)

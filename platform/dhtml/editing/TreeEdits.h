@@ -30,6 +30,8 @@ Element& new_element(Document& document, std::string_view name, const Attributes
 Text& new_text(Document& document, std::string_view data);
 
 void insert_node(Node& parent, Node& child, Node* before);
+// Moves a node; an end tag that closed nothing in its subtree goes where it
+// would end an element around it in its new place (the node itself too).
 void move_node(Node& node, Node& parent, Node* before);
 // Takes the node and its subtree out of the tree and frees them.
 void remove_node(Node& node);
@@ -42,10 +44,21 @@ std::uint32_t index_in_parent(const Node& node);
 bool is_editable(const Text& text);
 // The text's characters from..to (character offsets).
 std::string text_slice(const Text& text, std::uint32_t from, std::uint32_t to);
+// The same characters as the text's source writes them (its character
+// references kept) where that reads back as them, else as new text.
+std::string source_slice(const Text& text, std::uint32_t from, std::uint32_t to);
+// The text becomes data: the characters it keeps keep their source form, the
+// new ones are written as new text.
 void set_text(Text& text, std::string_view data);
 // Makes characters from..to of a text a text node of their own and gives it;
 // the characters before stay in the given node.
 Text& isolate(Text& text, std::uint32_t from, std::uint32_t to);
+
+// Whether nodes fit in a P: none holds, outside a table, a button or the like,
+// an element that would end the P once the page is read again (a DIV, a list...).
+bool fits_in_paragraph(const Node& first, const Node& last);
+// The element a paragraph made of first..last is: P where they fit in one, else DIV.
+std::string_view paragraph_name(const Node& first, const Node& last);
 
 // Puts the siblings first..last into a new element standing where they stood.
 Element& wrap(Node& first, Node& last, std::string_view name, const Attributes& attributes = {});

@@ -2,15 +2,22 @@
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TreeEdits.h"
-#include "platform/dhtml/typing/BlockJoin.h"
-#include "platform/dhtml/typing/BlockStructure.h"
-#include "platform/dhtml/typing/CaretPlace.h"
+#include "platform/dhtml/editing/BlockJoin.h"
+#include "platform/dhtml/editing/BlockStructure.h"
+#include "platform/dhtml/editing/CaretPlace.h"
 #include "platform/dhtml/typing/Typing.h"
 
 namespace platform::dhtml::typing {
 
 using editing::Position;
 using editing::Selection;
+using editing::caret_place;
+using editing::delete_selection;
+using editing::enclosing_block;
+using editing::has_visible_content;
+using editing::is_block_element;
+using editing::is_paragraph;
+using editing::is_void_element;
 
 namespace {
 
@@ -45,7 +52,7 @@ Element& paragraph_around(Element& block, const Position& place)
     Node* last = child;
     while (last->nextSibling() && !is_block_element(*last->nextSibling()))
         last = last->nextSibling();
-    return editing::wrap(*first, *last, "P");
+    return editing::wrap(*first, *last, editing::paragraph_name(*first, *last));
 }
 
 // Gives an empty half something to show: a no-break space in its innermost

@@ -2,9 +2,9 @@
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TreeEdits.h"
-#include "platform/dhtml/typing/BlockJoin.h"
-#include "platform/dhtml/typing/BlockStructure.h"
-#include "platform/dhtml/typing/CaretPlace.h"
+#include "platform/dhtml/editing/BlockJoin.h"
+#include "platform/dhtml/editing/BlockStructure.h"
+#include "platform/dhtml/editing/CaretPlace.h"
 #include "platform/dhtml/typing/Typing.h"
 #include "platform/error/Error.h"
 
@@ -12,6 +12,14 @@ namespace platform::dhtml::typing {
 
 using editing::Position;
 using editing::Selection;
+using editing::caret_place;
+using editing::delete_selection;
+using editing::is_blank;
+using editing::is_placeholder;
+using editing::is_preformatted;
+using editing::k_no_break_space;
+using editing::to_u32;
+using editing::to_utf8;
 
 namespace {
 

@@ -207,6 +207,12 @@ void HeadlessBackend::print_html(std::string_view, std::string_view title)
     echo("printout " + quote(title));
 }
 
+void HeadlessBackend::run_modal(Form& form)
+{
+    if (m_modal_runner)
+        m_modal_runner([&form] { return !form.loaded() || !form.Visible() || Application::current().finished(); });
+}
+
 int HeadlessBackend::run(Application& application)
 {
     using namespace std::chrono;

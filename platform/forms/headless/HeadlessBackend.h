@@ -4,6 +4,7 @@
 #include "platform/forms/headless/VirtualClock.h"
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -76,7 +77,16 @@ public:
     // Unattended: the virtual clock follows the real one; ends when the program
     // finishes or no timer is left that could make anything happen.
     int run(Application& application) override;
+    // With a modal runner set (the script driver's), it runs until the window
+    // is done; without one nobody can answer the window, which stays open as a
+    // modeless one would and the show returns.
+    void run_modal(Form& form) override;
     void quit() override { }
+
+    // What runs while a window is shown modal: given "done", it goes on with
+    // the user's input (the script's lines) until done() holds.
+    using ModalRunner = std::function<void(const std::function<bool()>& done)>;
+    void set_modal_runner(ModalRunner runner) { m_modal_runner = std::move(runner); }
 
 private:
     struct QueuedAnswer {
@@ -91,6 +101,7 @@ private:
     VirtualClock m_clock;
     std::string m_clipboard_text;
     std::string m_clipboard_html;
+    ModalRunner m_modal_runner;
 };
 
 }  // namespace platform::forms

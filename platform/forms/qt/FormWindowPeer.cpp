@@ -153,6 +153,7 @@ FormWindowPeer::~FormWindowPeer()
     form_window(m_window)->detach();
     m_window->setProperty(peer_property, QVariant());
     m_backend.forget_window(m_window);
+    m_backend.modal_window_done(m_form);
     m_window->deleteLater();
 }
 
@@ -194,12 +195,15 @@ void FormWindowPeer::changed(Aspect aspect)
         if (m_form.Visible()) {
             apply_flags();
             apply_owner();
+            // A window shown modal keeps input from the others while it is shown.
+            m_window->setWindowModality(m_form.modal() ? Qt::ApplicationModal : Qt::NonModal);
             apply_tab_order();
             apply_geometry();
             m_window->show();
             apply_geometry();
         } else {
             m_window->hide();
+            m_backend.modal_window_done(m_form);
         }
         break;
     case Aspect::colors: {

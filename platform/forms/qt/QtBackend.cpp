@@ -44,6 +44,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QMimeData>
 #include <QScreen>
@@ -225,8 +226,26 @@ int QtBackend::run(Application& application)
     return application.exit_status();
 }
 
+void QtBackend::run_modal(Form& form)
+{
+    QEventLoop loop;
+    m_modal_loops.push_back(ModalLoop { &form, &loop });
+    while (form.loaded() && form.Visible() && !Application::current().finished())
+        loop.exec();
+    m_modal_loops.pop_back();
+}
+
+void QtBackend::modal_window_done(const Form& form)
+{
+    for (const ModalLoop& modal : m_modal_loops)
+        if (modal.form == &form)
+            modal.loop->quit();
+}
+
 void QtBackend::quit()
 {
+    for (const ModalLoop& modal : m_modal_loops)
+        modal.loop->quit();
     // Outside run (a test driving the model itself) there is no loop to leave,
     // and leaving none keeps later modal dialogs working.
     if (m_running)

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
+
+class QEventLoop;
 
 class QApplication;
 
@@ -36,7 +39,11 @@ public:
     ScreenSize screen_size() override;
     void print_html(std::string_view html, std::string_view title) override;
     int run(Application& application) override;
+    // A nested event loop, left when the window is done or the program ends.
+    void run_modal(Form& form) override;
     void quit() override;
+    // The window was hidden or unloaded: its modal show returns.
+    void modal_window_done(const Form& form);
 
     // The frame that the window system puts around a decorated window, as far
     // as a shown window has told it (none before).
@@ -61,6 +68,11 @@ private:
     QMargins m_frame_margins;
     QPointer<QWidget> m_requested_window;
     bool m_running = false;
+    struct ModalLoop {
+        const Form* form;
+        QEventLoop* loop;
+    };
+    std::vector<ModalLoop> m_modal_loops;
 };
 
 } // namespace platform::forms::qt

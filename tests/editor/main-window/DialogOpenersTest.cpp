@@ -146,7 +146,7 @@ TEST_F(DialogProtocol, WithAutoLinkOpenTheMainWindowStillWorks)
 {
     ASSERT_TRUE(input::menu(main().menu_item("dgdg")));
     EXPECT_TRUE(input::menu(main().menu_item("jh")));
-    EXPECT_EQ(main().DHTMLEdit1.DOM().body()->innerHTML(), "<P>&nbsp;</P>\r\n<h1>Heading 1");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().body()->innerHTML(), "<P>&nbsp;</P><h1>Heading 1");
     EXPECT_TRUE(form<Form6>().Visible());
 }
 

@@ -51,7 +51,8 @@ TEST_P(Script, PrintsTheExpectedTranscript)
 INSTANTIATE_TEST_SUITE_P(Scripts, Script,
     ::testing::Values(ScriptCase { "main_window", "" }, ScriptCase { "save_questions", "" },
         ScriptCase { "open_edit_save", "\"C:\\site\\index.html\"" }, ScriptCase { "html_insertion", "" },
-        ScriptCase { "style_commands", "" }, ScriptCase { "dialog_openers", "" }),
+        ScriptCase { "style_commands", "" }, ScriptCase { "dialog_openers", "" },
+        ScriptCase { "control_dialogs", "" }),
     [](const auto& info) { return info.param.script; });
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(ChangeLogging, AFreshLogAndALoadStandForTheWholePage)
 
 TEST_F(ChangeLogging, ANodePutIntoAShownParentIsNewThere)
 {
-    Element& paragraph = *document.create_element(Element::Kind::implied, Tag::p, Span {}, 0);
+    Element& paragraph = *document.create_element(Element::Kind::implied, Tag::p, Span {}, 0, Document::Content::taken);
     document.insert_before(body(), paragraph, &second());
     EXPECT_FALSE(log.shown(paragraph));
     EXPECT_EQ(changes(), (std::map<std::string, int> { { "P#", ChangeLog::node } }));

@@ -3,9 +3,11 @@
 // the same nodes, and the tree is the one a whole parse builds.
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/DomDump.h"
+#include "platform/error/Error.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,13 +15,18 @@
 namespace platform::dhtml {
 namespace {
 
-// The tree a put builds when it parses all of the text, and its HTML.
-std::pair<std::string, std::string> whole_parse(std::string_view html)
+// The tree a put builds when it parses all of the text, and its HTML; nothing
+// where the put refuses the text.
+std::optional<std::pair<std::string, std::string>> whole_parse(std::string_view html)
 {
     Document document;
     document.load("<html><head></head><body></body></html>");
-    document.body()->set_innerHTML(html);
-    return { dump_tree(*document.body()), document.body()->innerHTML() };
+    try {
+        document.body()->set_innerHTML(html);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    return std::pair { dump_tree(*document.body()), document.body()->innerHTML() };
 }
 
 std::vector<const Node*> children_of(const Node& parent)
@@ -75,7 +82,7 @@ TEST(DifferingMiddle, KeepsTheChildrenOutsideTheChangeAndBuildsWhatAWholeParseBu
         body.set_innerHTML(c.after);
         std::vector<const Node*> after = children_of(body);
         EXPECT_EQ(body.innerHTML(), c.after) << c.after;
-        EXPECT_EQ(dump_tree(body), whole_parse(c.after).first) << c.after;
+        EXPECT_EQ(dump_tree(body), whole_parse(c.after).value().first) << c.after;
         std::size_t first = 0;
         while (first < before.size() && first < after.size() && before[first] == after[first])
             ++first;
@@ -88,6 +95,25 @@ TEST(DifferingMiddle, KeepsTheChildrenOutsideTheChangeAndBuildsWhatAWholeParseBu
     }
 }
 
+TEST(DifferingMiddle, RefusesAMiddleThatWouldReadAllThatFollowsAndKeepsTheContent)
+{
+    const char* puts[] = {
+        // The middle runs to the end of the content.
+        "<p>one</p><p>two</p><plaintext>x",
+        // The middle stands before a kept end.
+        "<p>one</p><plaintext><p>two</p>",
+    };
+    for (const char* put : puts) {
+        Document document;
+        document.load("<html><head></head><body><p>one</p><p>two</p></body></html>");
+        Element& body = *document.body();
+        std::vector<const Node*> before = children_of(body);
+        EXPECT_THROW(body.set_innerHTML(put), Error) << put;
+        EXPECT_EQ(children_of(body), before) << put;
+        EXPECT_EQ(body.innerHTML(), "<p>one</p><p>two</p>") << put;
+    }
+}
+
 // Random changes of a page's text, put one after another, each compared with
 // the tree a whole parse of the same text builds.
 TEST(DifferingMiddle, RandomChangesBuildWhatAWholeParseBuilds)
@@ -95,10 +121,11 @@ TEST(DifferingMiddle, RandomChangesBuildWhatAWholeParseBuilds)
     const std::string pieces[] = { "<p>", "</p>", "<b>", "</b>", "<li>", "<ul>", "</ul>", "<table>", "<tr>",
         "<td>", "</td>", "</table>", "<br>", "<!--", "-->", "<!-- c -->", "<", ">", "&amp;", "x", " ", "\n",
         "<script>", "</script>", "<div>", "</div>", "<font color=red>", "</font>", "<img src=a.gif>", "</x>",
-        "<svg>", "</svg>", "<title>", "</title>", "<body>", "<?x>", "<!DOCTYPE html>", "word" };
+        "<svg>", "</svg>", "<title>", "</title>", "<body>", "<?x>", "<!DOCTYPE html>", "word", "<plaintext>" };
     std::mt19937 random(11);
     auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     int kept_some = 0;
+    int refused = 0;
     for (int round = 0; round < 40; ++round) {
         Document document;
         std::string content;
@@ -106,21 +133,37 @@ TEST(DifferingMiddle, RandomChangesBuildWhatAWholeParseBuilds)
             content += pieces[below(std::size(pieces))];
         document.load("<html><head></head><body></body></html>");
         Element& body = *document.body();
-        body.set_innerHTML(content);
+        try {
+            body.set_innerHTML(content);
+        } catch (const Error&) {
+            // Content that would take in what follows the body: the edits start from an empty body.
+        }
         for (int edit = 0; edit < 25; ++edit) {
             content = body.innerHTML();
             std::size_t at = below(content.size() + 1);
             std::size_t removed = below(4) == 0 ? std::min<std::size_t>(below(12), content.size() - at) : 0;
             content.replace(at, removed, below(3) == 0 ? std::string() : pieces[below(std::size(pieces))]);
             const Node* first = body.firstChild();
-            body.set_innerHTML(content);
+            std::string tree_before = dump_tree(body);
+            auto whole = whole_parse(content);
+            try {
+                body.set_innerHTML(content);
+            } catch (const Error&) {
+                // Refused as a whole parse refuses it, the content stays as it was.
+                ASSERT_FALSE(whole) << "round " << round << " edit " << edit << "\n" << content;
+                ASSERT_EQ(dump_tree(body), tree_before) << "round " << round << " edit " << edit;
+                ++refused;
+                continue;
+            }
             kept_some += first && body.firstChild() == first;
-            auto [tree, written] = whole_parse(content);
-            ASSERT_EQ(dump_tree(body), tree) << "round " << round << " edit " << edit << "\n" << content;
-            ASSERT_EQ(body.innerHTML(), written) << "round " << round << " edit " << edit;
+            ASSERT_TRUE(whole) << "round " << round << " edit " << edit << "\n" << content;
+            ASSERT_EQ(dump_tree(body), whole->first) << "round " << round << " edit " << edit << "\n" << content;
+            ASSERT_EQ(body.innerHTML(), whole->second) << "round " << round << " edit " << edit;
         }
     }
-    EXPECT_GT(kept_some, 100);
+    EXPECT_GT(kept_some, 100) << kept_some;
+    // Refusals were tried too.
+    EXPECT_GT(refused, 0) << refused;
 }
 
 }  // namespace

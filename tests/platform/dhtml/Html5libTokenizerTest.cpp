@@ -275,6 +275,11 @@ std::string reason_to_differ(const std::string& input, const std::string& ours)
     if (input.find("</>") != std::string::npos)
         return "\"</>\" is kept, as an empty comment (browsers drop it)";
     std::size_t last_open = input.rfind('<');
+    std::size_t last_line = ours.rfind('\n', ours.size() - 2);
+    if (last_open != std::string::npos && input.compare(last_open, 2, "</") == 0 &&
+        input.find('>', last_open) == std::string::npos &&
+        ours.compare(last_line == std::string::npos ? 0 : last_line + 1, 7, "EndTag:") == 0)
+        return "the end tag of text that is not markup, cut off by the end of the text, still ends it (browsers drop it)";
     if (last_open != std::string::npos && input.find('>', last_open) == std::string::npos &&
         ours.ends_with(input.substr(last_open) + "\n"))
         return "a tag cut off by the end of the text is kept as text (browsers drop it)";

@@ -76,9 +76,10 @@ TEST_F(ObjectModel, AppendingToTheWholePageKeepsTheContentAndNeverNestsTheHead)
     EXPECT_TRUE(after.ends_with("<h1>Heading 1")) << after;
     EXPECT_EQ(after.find("<head>"), std::string::npos);
     EXPECT_EQ(after.find("GENERATOR"), std::string::npos);
-    // A second append still gives one copy of the content.
+    // A second append still gives one copy of the content; the paragraph and
+    // the heading the page left open are closed now that something follows.
     body().set_innerHTML(engine.DocumentHTML() + "&copy;");
-    EXPECT_EQ(body().innerHTML(), after + "\n&copy;");
+    EXPECT_EQ(body().innerHTML(), before + "</p><h1>Heading 1</h1>&copy;");
 }
 
 TEST_F(ObjectModel, InnerTextReadsWhatAReaderSees)

@@ -110,8 +110,7 @@ const Golden k_goldens[] = {
      "|   <head> (implied)\n"
      "|   <body> (implied)\n"
      "|     <svg>\n"
-     "|       \"a<b\"\n"
-     "|       \"c\"\n"},
+     "|       \"a<bc\"\n"},
     {"TitleAndTextareaDecodeReferencesOnly", "<title>a &amp; <b></title><textarea>&lt;p&gt;</textarea>",
      "| <html> (implied)\n"
      "|   <head> (implied)\n"

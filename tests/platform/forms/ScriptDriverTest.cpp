@@ -121,6 +121,44 @@ TEST_F(Driver, InputToADisabledWindowIsIgnoredWithANote)
     EXPECT_EQ(out(), "Load;Resize;Activate;Text1_GotFocus;Form2_Load;Text1_LostFocus;Deactivate;\n");
 }
 
+// A window shown modal takes the lines that follow until it closes, and only
+// then does the handler that showed it go on; the other windows take no input.
+TEST_F(Driver, AWindowShownModalTakesTheLinesUntilItCloses)
+{
+    main_window().Command1.Click = [this] {
+        form<DialogWindow>().show_modal(main_window());
+        main_window().Text1.set_Text(form<DialogWindow>().loaded() ? "open" : "closed");
+    };
+    EXPECT_EQ(run("click Form1.Command1\nprint Form2.Active\nclick Form1.Check1\nset Form2.Text1.Text \"x\"\n"
+                  "click Form2.cmdClose\nprint Form1.Text1.Text\n"), 0);
+    EXPECT_EQ(out(), "True\nclosed\n");
+    EXPECT_NE(err().find("test.script:3: click Form1.Check1: ignored"), std::string::npos) << err();
+    EXPECT_FALSE(main_window().Check1.Value());
+}
+
+TEST_F(Driver, TheScriptsEndInsideAModalWindowEndsTheProgram)
+{
+    main_window().Command1.Click = [this] {
+        form<DialogWindow>().show_modal(main_window());
+        main_window().Text1.set_Text("went on");
+    };
+    EXPECT_EQ(run("click Form1.Command1\nprint Form2.Loaded\n"), 0);
+    EXPECT_EQ(out(), "True\n");
+    EXPECT_TRUE(app().finished());
+    EXPECT_NE(main_window().Text1.Text(), "went on");
+}
+
+// Enter clicks a window's default button, Escape its cancel button, from
+// whichever control has the focus.
+TEST_F(Driver, EnterAndEscapeReachTheDefaultAndCancelButtons)
+{
+    main_window().Command1.Click = [this] { form<DialogWindow>().show_modal(main_window()); };
+    main_window().cmdAsk.Click = [this] { main_window().Text1.set_Text("asked"); };
+    EXPECT_EQ(run("click Form1.Command1\nset Form2.cmdClose.Cancel True\nkey Form2.Text1 Escape\nprint Form2.Loaded\n"
+                  "set Form1.cmdAsk.Default True\nkey Form1.Text1 Enter\nprint Form1.Text1.Text\n"), 0);
+    EXPECT_EQ(out(), "False\nasked\n");
+}
+
 TEST_F(Driver, DropRaisesTheControlsDragDrop)
 {
     main_window().Picture1.DragDrop = [&] { main_window().log("Picture1_DragDrop"); };

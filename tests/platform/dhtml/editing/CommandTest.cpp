@@ -36,6 +36,8 @@ const EditCase k_edits[] = {
     { "bold_caret_word", "<P>Hello world</P>", "orld", Where::caret, dc::BOLD, "", "<P>Hello <B>world</B></P>", "" },
     { "bold_across", "<P>One</P><P>Two</P>", "neTw", Where::text, dc::BOLD, "",
         "<P>O<B>ne</B></P><P><B>Tw</B>o</P>", "<P><B>ne</B></P><P><B>Tw</B></P>" },
+    { "bold_keeps_references", "<P>caf&eacute; &mdash; &copy; 2</P>", "\xE2\x80\x94 \xC2\xA9", Where::text, dc::BOLD,
+        "", "<P>caf&eacute; <B>&mdash; &copy;</B> 2</P>", "&mdash; &copy;" },
     { "italic", "<P>Hello world</P>", "Hello", Where::text, dc::ITALIC, "", "<P><I>Hello</I> world</P>", "Hello" },
     { "italic_em_off", "<P><em>Hello</em></P>", "Hello", Where::text, dc::ITALIC, "", "<P>Hello</P>", "Hello" },
     { "underline", "<P>Hello world</P>", "lo w", Where::text, dc::UNDERLINE, "", "<P>Hel<U>lo w</U>orld</P>", "lo w" },
@@ -60,6 +62,10 @@ const EditCase k_edits[] = {
         "<OL><LI>One</LI><LI>Two</LI></OL>", "<LI>One</LI><LI>Two</LI>" },
     { "order_list_off", "<OL><LI>One</LI></OL>", "One", Where::text, dc::ORDERLIST, "", "<P>One</P>", "One" },
     { "unorder_list", "<P>One</P>", "One", Where::caret, dc::UNORDERLIST, "", "<UL><LI>One</LI></UL>", "" },
+    { "unorder_list_takes_items_in", "<UL><LI>one</LI></UL><P>two</P>", "onetwo", Where::text, dc::UNORDERLIST, "",
+        "<UL><LI>one</LI><LI>two</LI></UL>", "<LI>one</LI><LI>two</LI>" },
+    { "order_list_before_a_list", "<P>zero</P><OL><LI>one</LI><LI>x</LI></OL>", "zeroone", Where::text, dc::ORDERLIST,
+        "", "<OL><LI>zero</LI><LI>one</LI></OL><OL><LI>x</LI></OL>", "<LI>zero</LI><LI>one</LI>" },
     { "unorder_list_from_ordered", "<OL><LI>One</LI></OL>", "One", Where::text, dc::UNORDERLIST, "",
         "<UL><LI>One</LI></UL>", "One" },
     { "unlink", "<P><A href=\"x.html\">link</A> text</P>", "link", Where::text, dc::UNLINK, "", "<P>link text</P>", "link" },
@@ -292,14 +298,29 @@ TEST_F(Commands, DeleteAtATextsEndTakesTheNextCharacterOfItsParagraph)
     EXPECT_EQ(page(), "<P>Hel<B>lo</B> you</P>");
 }
 
-TEST_F(Commands, DeleteAtAParagraphsEndDeletesNothing)
+// Delete (the command the window-wide Del runs) takes what the Delete key takes.
+TEST_F(Commands, DeleteAtAParagraphsEndJoinsTheNextOne)
 {
     load("<P>Hi</P><P>there</P>");
     select("i");
     m_editor.set_selection(Selection::caret(m_editor.selection().end()));
     run(dc::DELETE);
+    EXPECT_EQ(page(), "<P>Hithere</P>");
+    run(dc::UNDO);
     EXPECT_EQ(page(), "<P>Hi</P><P>there</P>");
-    EXPECT_FALSE(m_engine.IsDirty());
+}
+
+TEST_F(Commands, DeletingOrCuttingASelectionOverParagraphsJoinsWhatIsLeft)
+{
+    for (int command : { dc::DELETE, dc::CUT }) {
+        load("<P>one two</P><P>three four</P>");
+        select("two");
+        Position start = m_editor.selection().start();
+        select("thr");
+        m_editor.set_selection(Selection(start, m_editor.selection().end()));
+        run(command);
+        EXPECT_EQ(page(), "<P>one ee four</P>") << command;
+    }
 }
 
 TEST_F(Commands, PasteTakesTheHtmlElseTheText)
@@ -316,6 +337,18 @@ TEST_F(Commands, PasteTakesTheHtmlElseTheText)
     run(dc::UNDO);
     run(dc::UNDO);
     EXPECT_EQ(page(), "<P>Hello world</P>");
+}
+
+// A list over paragraphs and items is one list; the same command again gives
+// the paragraphs back.
+TEST_F(Commands, AListCommandTwiceGivesTheParagraphsBack)
+{
+    load("<P>one</P><UL><LI>two</LI></UL><P>three</P>");
+    select("onetwothree");
+    run(dc::UNORDERLIST);
+    EXPECT_EQ(page(), "<UL><LI>one</LI><LI>two</LI><LI>three</LI></UL>");
+    run(dc::UNORDERLIST);
+    EXPECT_EQ(page(), "<P>one</P><P>two</P><P>three</P>");
 }
 
 TEST_F(Commands, SelectAllSelectsTheBodyAndOnlyTellsTheObservers)

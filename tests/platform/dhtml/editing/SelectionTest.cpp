@@ -63,7 +63,7 @@ TEST_F(SelectionValue, OffsetsCountCharacters)
     EXPECT_EQ(m_editor.selection().start().offset, 2u);
     EXPECT_EQ(m_editor.selection().end().offset, 8u);
     m_editor.exec_command(design_command::BOLD);
-    EXPECT_EQ(page(), "<P>h\xC3\xA9<B>llo \xC3\xA9t</B>\xC3\xA9</P>");
+    EXPECT_EQ(page(), "<P>h\xC3\xA9<B>llo &eacute;t</B>\xC3\xA9</P>");
 }
 
 TEST_F(SelectionValue, SelectingTextSpansElementsAndTellsTheObservers)

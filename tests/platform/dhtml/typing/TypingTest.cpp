@@ -3,6 +3,7 @@
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/typing/Typing.h"
 #include "platform/error/Error.h"
+#include "platform/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
         std::string text = std::string(marked.substr(0, bar)) + std::string(marked.substr(bar + 1));
         m_editor.select_text(text);
         Position start = m_editor.selection().start();
-        start.offset += static_cast<std::uint32_t>(bar);
+        start.offset += static_cast<std::uint32_t>(text::char_count(marked.substr(0, bar)));
         m_editor.set_selection(Selection::caret(start));
         m_counter.count = 0;
     }
@@ -82,7 +83,11 @@ const KeyCase k_cases[] = {
     { "TrailingBlankIsKeptVisible", "<P>ab</P>", "ab|", [](auto& e) { type(e, " "); }, "<P>ab&nbsp;</P>" },
     { "BlankBecomesPlainOnceFollowed", "<P>ab</P>", "ab|", [](auto& e) { type(e, " c"); }, "<P>ab c</P>" },
     { "SecondBlankIsNoBreak", "<P>a b</P>", "a| b", [](auto& e) { type(e, " "); }, "<P>a&nbsp; b</P>" },
-    { "MarkupCharactersAreEscaped", "<P>x</P>", "x|", [](auto& e) { type(e, "<&>"); }, "<P>x&lt;&amp;&gt;</P>" },
+    { "MarkupCharactersAreEscaped", "<P>x</P>", "x|", [](auto& e) { type(e, "<&>"); }, "<P>x&lt;&amp;></P>" },
+    { "ReferencesKeepTheirSourceForm", "<P>caf&eacute; &mdash; x</P>", "caf\xC3\xA9| \xE2\x80\x94 x",
+        [](auto& e) { type(e, "s"); }, "<P>caf&eacute;s &mdash; x</P>" },
+    { "BackspaceKeepsTheOtherReferences", "<P>&copy;a&reg;</P>", "\xC2\xA9" "a|\xC2\xAE", delete_backward,
+        "<P>&copy;&reg;</P>" },
     { "BackspaceRemovesTheCharacterBefore", "<P>abc</P>", "ab|c", delete_backward, "<P>ac</P>" },
     { "BackspaceReachesIntoTheTextBefore", "<P>ab<B>cd</B></P>", "|cd", delete_backward, "<P>a<B>cd</B></P>" },
     { "BackspaceRemovesALineBreak", "<P>ab<BR>cd</P>", "|cd", delete_backward, "<P>abcd</P>" },
@@ -157,6 +162,19 @@ TEST_F(Typing, TheCaretFollowsTheEdits)
     EXPECT_EQ(body(), "<P>abcd</P>");
     insert_text(m_editor, "Y");
     EXPECT_EQ(body(), "<P>abYcd</P>");
+}
+
+// Enter then Backspace gives the page back exactly, wherever the caret stood.
+TEST_F(Typing, EnterThenBackspaceGivesThePageBack)
+{
+    for (const char* caret : { "abcd|", "ab|cd", "|abcd" }) {
+        load("<p class=x>abcd</p><p>next</p>");
+        std::string before = body();
+        place(caret);
+        insert_paragraph(m_editor);
+        delete_backward(m_editor);
+        EXPECT_EQ(body(), before) << caret;
+    }
 }
 
 TEST_F(Typing, TypingReplacesTheSelection)

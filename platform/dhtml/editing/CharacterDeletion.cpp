@@ -1,26 +1,14 @@
+#include "platform/dhtml/editing/CharacterDeletion.h"
+
 #include "platform/dhtml/Document.h"
-#include "platform/dhtml/editing/Editor.h"
-#include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/editing/BlockJoin.h"
+#include "platform/dhtml/editing/BlockStructure.h"
+#include "platform/dhtml/editing/CaretPlace.h"
 #include "platform/dhtml/editing/TreeEdits.h"
-#include "platform/dhtml/typing/BlockJoin.h"
-#include "platform/dhtml/typing/BlockStructure.h"
-#include "platform/dhtml/typing/CaretPlace.h"
-#include "platform/dhtml/typing/Typing.h"
 
-namespace platform::dhtml::typing {
-
-using editing::node_length;
-using editing::Position;
-using editing::Selection;
+namespace platform::dhtml::editing {
 
 namespace {
-
-enum class Direction { backward, forward };
-
-bool is_text(const Node* node)
-{
-    return node && node->type() == NodeType::text;
-}
 
 // The sibling before (after) a node that the page shows.
 Node* visible_sibling(Node& node, Direction direction)
@@ -60,13 +48,17 @@ Position cross_block_edge(const Position& caret, Direction direction)
     if (!neighbour)
         return caret;
     if (neighbour->is_element() && static_cast<Element*>(neighbour)->tag() == Tag::hr) {
-        editing::remove_node(*neighbour);
+        remove_node(*neighbour);
         return caret;
     }
     Element* other = paragraph_at_edge(*neighbour, direction);
     if (!other)
         return caret;
-    return direction == Direction::backward ? join(*other, *block) : join(*block, *other);
+    Element& earlier = direction == Direction::backward ? *other : *block;
+    Element& later = direction == Direction::backward ? *block : *other;
+    if (!can_join(earlier, later))
+        return caret;
+    return join(earlier, later);
 }
 
 // Removes one character of a text, or the text when it is the last one; gives the caret.
@@ -74,13 +66,15 @@ Position remove_character(Text& text, std::uint32_t index, const Position& caret
 {
     std::u32string data = to_u32(text.data());
     data.erase(index, 1);
-    editing::set_text(text, to_utf8(data));
+    set_text(text, to_utf8(data));
     if (direction == Direction::backward || caret.node == &text)
         return Position { &text, index };
     return caret;
 }
 
-Position delete_one(Position caret, Direction direction)
+}  // namespace
+
+Position delete_character(Position caret, Direction direction)
 {
     for (;;) {
         StablePosition stable(caret);
@@ -100,34 +94,19 @@ Position delete_one(Position caret, Direction direction)
         // A void element goes with the key; an empty text or inline element goes
         // and the key looks further.
         bool stop = is_void_element(*leaf);
-        editing::remove_node(*leaf);
+        remove_node(*leaf);
         caret = stable.get();
         if (stop)
             return caret;
     }
 }
 
-void delete_character(editing::Editor& editor, Direction direction)
+
+Position delete_at(const Selection& selection, Direction direction)
 {
-    editor.change([&](Selection& selection) {
-        if (!selection.collapsed()) {
-            selection = Selection::caret(delete_selection(selection));
-            return;
-        }
-        selection = Selection::caret(delete_one(caret_place(selection.focus()), direction));
-    });
+    if (!selection.collapsed())
+        return delete_selection(selection);
+    return delete_character(caret_place(selection.focus()), direction);
 }
 
-}  // namespace
-
-void delete_backward(editing::Editor& editor)
-{
-    delete_character(editor, Direction::backward);
-}
-
-void delete_forward(editing::Editor& editor)
-{
-    delete_character(editor, Direction::forward);
-}
-
-}  // namespace platform::dhtml::typing
+}  // namespace platform::dhtml::editing

@@ -1,4 +1,4 @@
-#include "platform/dhtml/typing/BlockStructure.h"
+#include "platform/dhtml/editing/BlockStructure.h"
 
 #include "platform/dhtml/Element.h"
 #include "platform/dhtml/Text.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace platform::dhtml::typing {
+namespace platform::dhtml::editing {
 
 namespace {
 
@@ -36,7 +36,7 @@ bool is_blank(char32_t c)
 bool is_block_element(const Node& node)
 {
     const Element* element = as_element(&node);
-    if (!element)
+    if (!element || !element->takes_content())
         return false;
     Tag tag = element->tag();
     return is_block(tag)
@@ -67,10 +67,16 @@ Element* enclosing_block(Node& node)
     return nullptr;
 }
 
+Element* enclosing_paragraph(Node& node)
+{
+    Element* block = enclosing_block(node);
+    return block && is_paragraph(*block) ? block : nullptr;
+}
+
 bool is_void_element(const Node& node)
 {
     const Element* element = as_element(&node);
-    return element && (is_void(element->tag()) || element->kind() == Element::Kind::end_tag_marker);
+    return element && !element->takes_content();
 }
 
 bool is_invisible_blank(const Text& text)
@@ -86,7 +92,7 @@ bool is_invisible_blank(const Text& text)
 
 bool is_visible_text(const Text& text)
 {
-    return editing::is_editable(text) && !text.raw().empty() && !is_invisible_blank(text);
+    return is_editable(text) && !text.raw().empty() && !is_invisible_blank(text);
 }
 
 bool is_placeholder(const Text& text)
@@ -144,4 +150,4 @@ std::string to_utf8(std::u32string_view text)
     return out;
 }
 
-}  // namespace platform::dhtml::typing
+}  // namespace platform::dhtml::editing

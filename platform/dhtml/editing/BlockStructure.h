@@ -11,7 +11,7 @@ class Text;
 
 // How typing sees the page's structure: blocks (paragraphs, list items, cells,
 // the body) hold lines of inline content; blanks between blocks show nothing.
-namespace platform::dhtml::typing {
+namespace platform::dhtml::editing {
 
 inline constexpr char32_t k_no_break_space = 0x00A0;
 
@@ -25,7 +25,10 @@ bool is_paragraph(const Element& element);
 bool is_structure(const Element& element);
 // The nearest block at or above a node (the body at the latest; null outside it).
 Element* enclosing_block(Node& node);
-// Void elements (BR, IMG, HR, INPUT...) that stand for one place in a line.
+// That block when it is a paragraph, else null.
+Element* enclosing_paragraph(Node& node);
+// Elements that hold no content and stand for one place in a line: void
+// elements (BR, IMG, HR, INPUT...), end tags that closed nothing, other leaves.
 bool is_void_element(const Node& node);
 // A text of blanks only that stands beside a block, or first or last in one:
 // the page shows nothing of it.
@@ -43,4 +46,4 @@ std::u32string to_u32(std::string_view utf8);
 std::string to_utf8(std::u32string_view text);
 bool is_blank(char32_t c);
 
-}  // namespace platform::dhtml::typing
+}  // namespace platform::dhtml::editing

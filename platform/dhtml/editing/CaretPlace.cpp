@@ -1,25 +1,24 @@
-#include "platform/dhtml/typing/CaretPlace.h"
+#include "platform/dhtml/editing/CaretPlace.h"
 
 #include "platform/dhtml/Element.h"
 #include "platform/dhtml/Text.h"
 #include "platform/dhtml/editing/TreeEdits.h"
-#include "platform/dhtml/typing/BlockStructure.h"
+#include "platform/dhtml/editing/BlockStructure.h"
 
-namespace platform::dhtml::typing {
+namespace platform::dhtml::editing {
 
-using editing::node_length;
-using editing::Position;
 
 namespace {
 
-bool is_text(const Node* node)
+// Elements whose content is no markup: scripts, styles, the title, text areas...
+bool holds_raw_content(const Node& node)
 {
-    return node && node->type() == NodeType::text;
+    return node.is_element() && static_cast<const Element&>(node).content_model() != ContentModel::normal;
 }
 
 bool is_inline_container(const Node& node)
 {
-    return node.is_element() && !is_block_element(node) && !is_void_element(node);
+    return node.is_element() && !is_block_element(node) && !is_void_element(node) && !holds_raw_content(node);
 }
 
 // The deepest last (first) leaf of a node, going into inline elements only.
@@ -43,7 +42,8 @@ bool skipped(const Node* node)
         return false;
     if (is_text(node))
         return !is_visible_text(static_cast<const Text&>(*node));
-    return node->type() != NodeType::element;  // comments
+    // Comments, and scripts, styles and the like: the keys pass them by.
+    return node->type() != NodeType::element || holds_raw_content(*node);
 }
 
 // The node before (after) a node in its line, climbing out of inline elements.
@@ -74,10 +74,12 @@ Node* leaf_before(const Position& position)
     if (is_text(position.node) && position.offset > 0)
         return position.node;
     Node* leaf = nullptr;
+    if (!is_text(position.node) && position.offset == 0 && is_block_element(*position.node))
+        return nullptr;
     if (is_text(position.node) || position.offset == 0)
         leaf = previous_in_line(position.node);
     else
-        leaf = last_leaf(editing::child_at(*position.node, position.offset - 1));
+        leaf = last_leaf(child_at(*position.node, position.offset - 1));
     while (skipped(leaf))
         leaf = previous_in_line(leaf);
     return leaf;
@@ -89,10 +91,13 @@ Node* leaf_after(const Position& position)
     if (in_text && position.offset < node_length(*position.node))
         return position.node;
     Node* leaf = nullptr;
-    if (in_text || position.offset >= node_length(*position.node))
+    bool at_end = !in_text && position.offset >= node_length(*position.node);
+    if (at_end && is_block_element(*position.node))
+        return nullptr;
+    if (in_text || at_end)
         leaf = next_in_line(position.node);
     else
-        leaf = first_leaf(editing::child_at(*position.node, position.offset));
+        leaf = first_leaf(child_at(*position.node, position.offset));
     while (skipped(leaf))
         leaf = next_in_line(leaf);
     return leaf;
@@ -105,7 +110,7 @@ Position caret_place(const Position& caret)
     // Between blocks: into the block that follows, down to its line.
     Position at = caret;
     for (;;) {
-        Node* child = editing::child_at(*at.node, at.offset);
+        Node* child = child_at(*at.node, at.offset);
         while (skipped(child))
             child = child->nextSibling();
         if (!child || !is_block_element(*child) || is_structure(static_cast<Element&>(*child)))
@@ -128,7 +133,7 @@ StablePosition::StablePosition(const Position& position)
         return;
     }
     m_parent = position.node;
-    m_before = editing::child_at(*position.node, position.offset);
+    m_before = child_at(*position.node, position.offset);
 }
 
 Position StablePosition::get() const
@@ -137,7 +142,7 @@ Position StablePosition::get() const
         return m_text;
     if (!m_before)
         return Position { m_parent, node_length(*m_parent) };
-    return Position { m_parent, editing::index_in_parent(*m_before) };
+    return Position { m_parent, index_in_parent(*m_before) };
 }
 
-}  // namespace platform::dhtml::typing
+}  // namespace platform::dhtml::editing
