@@ -103,7 +103,9 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
 {
     if (!element.firstChild())
         return false;
-    // 1. The content as written, and where each child starts in it.
+    // 1. The content as written, and where each child starts in it. A child
+    // whose writing closes an open end (it changes bytes written before it)
+    // leaves these places unknown.
     std::string old;
     std::vector<Node*> children;
     std::vector<std::size_t> starts;
@@ -111,7 +113,10 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
     for (Node* child = element.firstChild(); child; child = child->nextSibling()) {
         children.push_back(child);
         starts.push_back(old.size());
+        std::size_t closed = serializer.ends_closed();
         serializer.write_node(*child);
+        if (serializer.ends_closed() != closed)
+            return false;
     }
     starts.push_back(old.size());
     // 2. The children written wholly in the common start, up to one that ends

@@ -114,6 +114,24 @@ TEST(DifferingMiddle, RefusesAMiddleThatWouldReadAllThatFollowsAndKeepsTheConten
     }
 }
 
+// A text cut off in a tag ("<h1") that other text follows is written with
+// that tag escaped only once the other text is written: the places of the
+// children are then no longer where they were written first.
+TEST(DifferingMiddle, AChildThatChangesWhatWasWrittenBeforeItLeavesThePutToAWholeParse)
+{
+    Document document;
+    document.load("<p&a&b</p><ul><--!>K");
+    Element& body = *document.body();
+    body.set_innerHTML(document.serialize_with_generator() + "i>two</ul<h1");
+    body.set_innerHTML("<ul><->q<li>one_<boo</-!>K</ul>i>two</ul<h1");
+    body.set_innerHTML(document.serialize_with_generator() + "</x>");
+    ASSERT_EQ(body.innerHTML(), "<ul><->q<li>one_<boo</-!>K</ul>i>two&lt;/ul&lt;h1</x>");
+    const std::string put = "<ul><->w6<liq<li>one_<boo</-!>K</ul>i>two&lt;/ul&lt;h1</x>";
+    body.set_innerHTML(put);
+    EXPECT_EQ(body.innerHTML(), put);
+    EXPECT_EQ(dump_tree(body), whole_parse(put).value().first);
+}
+
 // Random changes of a page's text, put one after another, each compared with
 // the tree a whole parse of the same text builds.
 TEST(DifferingMiddle, RandomChangesBuildWhatAWholeParseBuilds)
