@@ -13,11 +13,15 @@
 // fragment's first byte (not part of it) picks what it does: by its remainder
 // of 3, appended (0), put as the body's content (1), or put into the body's
 // content at the place its second byte picks (2). A put the page refuses
-// leaves it as it was.
+// leaves it as it was. Fragments that are not UTF-8 are passed over, and so
+// are edits whose place falls inside a character: what the editor puts is
+// always text (pages are decoded when read), and a fragment starting inside a
+// character could join a page's stray bytes into a byte-order mark.
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/DomDump.h"
 #include "platform/dhtml/ReadBack.h"
 #include "platform/error/Error.h"
+#include "platform/text/Utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -87,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         auto kind = static_cast<std::uint8_t>(step.front()) % 3;
         std::string fragment(step.substr(1));
+        if (!platform::text::is_valid_utf8(fragment))
+            continue;
         Element& body = *document.body();
         std::string before = document.serialize();
         std::string content = kind == 0 ? document.serialize_with_generator() + fragment : fragment;
@@ -94,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             content = body.innerHTML();
             std::size_t at = fragment.empty() ? 0 : static_cast<std::uint8_t>(fragment.front()) % (content.size() + 1);
             content.insert(at, fragment);
+            if (!platform::text::is_valid_utf8(content))
+                continue;
         }
         bool refused = false;
         try {
