@@ -16,9 +16,9 @@
 #include "platform/forms/Slider.h"
 #include "platform/forms/Timer.h"
 #include "platform/dhtml/qt/DesignView.h"
-#include "tests/support/BrowserInput.h"
-#include "tests/support/BrowserWait.h"
-#include "tests/support/QtProgramTest.h"
+#include "tests/support/qt/BrowserInput.h"
+#include "tests/support/qt/BrowserWait.h"
+#include "tests/support/qt/QtProgramTest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -8,8 +8,8 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/qt/QtBackend.h"
-#include "tests/support/BrowserInput.h"
-#include "tests/support/BrowserWait.h"
+#include "tests/support/qt/BrowserInput.h"
+#include "tests/support/qt/BrowserWait.h"
 
 #include <QApplication>
 #include <QDateTime>

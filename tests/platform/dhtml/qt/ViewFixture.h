@@ -4,7 +4,7 @@
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/qt/DesignView.h"
-#include "tests/support/BrowserWait.h"
+#include "tests/support/qt/BrowserWait.h"
 
 #include <QApplication>
 #include <QDir>

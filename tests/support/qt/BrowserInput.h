@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/BrowserWait.h"
+#include "tests/support/qt/BrowserWait.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -5,7 +5,7 @@
 #include "installer/setup/Form5.h"
 #include "installer/setup/Form6.h"
 #include "installer/setup/Setup.h"
-#include "tests/support/QtProgramTest.h"
+#include "tests/support/qt/QtProgramTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
