@@ -10,6 +10,8 @@
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 
+#include <algorithm>
+
 namespace platform::dhtml::editing {
 
 namespace {
@@ -89,10 +91,13 @@ Selection Editor::selection()
 
 void Editor::set_selection(const Selection& selection)
 {
+    Selection before = this->selection();
     if (selection.anchor().node && selection.focus().node)
         m_selection = path_of(selection);
     else
         m_selection.reset();
+    if (this->selection() != before)
+        forget_typing();
     document().notify_display_changed();
 }
 
@@ -195,6 +200,53 @@ void Editor::set_element_properties(std::string_view id, std::string_view style)
 
 void Editor::change(const std::function<void(Selection&)>& edit)
 {
+    change(edit, Step::own);
+}
+
+void Editor::type(const std::function<void(Selection&)>& edit)
+{
+    bool joins = m_typing_caret && *m_typing_caret == m_selection;
+    if (m_held_at != path_of(selection()))
+        m_held.clear();
+    change(edit, joins ? Step::joins_typing : Step::own);
+    m_typing_caret = m_selection;
+}
+
+void Editor::hold_for_typing(FormatAction action, std::string_view value)
+{
+    SelectionPath at = path_of(selection());
+    if (m_held_at != at) {
+        m_held.clear();
+        m_held_at = at;
+    }
+    auto same = std::find_if(m_held.begin(), m_held.end(), [&](const HeldFormat& f) { return f.action == action; });
+    if (same == m_held.end())
+        m_held.push_back(HeldFormat { action, std::string(value) });
+    else if (value.empty())
+        m_held.erase(same);
+    else
+        same->value = value;
+}
+
+void Editor::apply_held_format(Selection& typed)
+{
+    std::vector<HeldFormat> held = std::move(m_held);
+    m_held.clear();
+    for (const HeldFormat& format : held) {
+        CommandContext context { *this, document(), typed, format.value };
+        format.action(context);
+        typed = context.selection;
+    }
+}
+
+void Editor::forget_typing()
+{
+    m_typing_caret.reset();
+    m_held.clear();
+}
+
+void Editor::change(const std::function<void(Selection&)>& edit, Step step)
+{
     // Edits work in the page's body, between its elements and in the texts the
     // user edits (not in scripts, styles, comments...).
     Selection current = selection();
@@ -206,7 +258,7 @@ void Editor::change(const std::function<void(Selection&)>& edit)
             actions::refuse("The selection is outside the page's editable content.");
     }
     if (m_group_depth == 0) {
-        transact(edit);
+        transact(edit, step);
         return;
     }
     Selection selection = this->selection();
@@ -214,10 +266,12 @@ void Editor::change(const std::function<void(Selection&)>& edit)
     m_selection = path_of(selection);
 }
 
-void Editor::transact(const std::function<void(Selection&)>& edit)
+void Editor::transact(const std::function<void(Selection&)>& edit, Step step)
 {
+    m_typing_caret.reset();
     sync_history();
     PageState before = capture();
+    bool joins = step == Step::joins_typing && m_history.stands_at(before.html);
     m_history.record(before);
     Selection selection = this->selection();
     try {
@@ -241,7 +295,11 @@ void Editor::transact(const std::function<void(Selection&)>& edit)
         document().notify_display_changed();
         return;
     }
-    m_history.commit(std::move(after));
+    if (joins)
+        m_history.amend(std::move(after));
+    else
+        m_history.commit(std::move(after));
+    m_held.clear();
     document().content_changed();
 }
 
@@ -272,6 +330,7 @@ void Editor::undo()
     m_history.record(capture());
     if (!m_history.can_undo())
         actions::refuse("There is nothing to undo.");
+    forget_typing();
     restore(m_history.undo());
     document().content_changed();
 }
@@ -282,6 +341,7 @@ void Editor::redo()
     m_history.record(capture());
     if (!m_history.can_redo())
         actions::refuse("There is nothing to redo.");
+    forget_typing();
     restore(m_history.redo());
     document().content_changed();
 }
@@ -304,6 +364,7 @@ void Editor::document_replaced()
 {
     m_history.clear();
     m_selection.reset();
+    forget_typing();
 }
 
 void Editor::sync_history()

@@ -1,13 +1,16 @@
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/HtmlColour.h"
 #include "platform/dhtml/TagAttributes.h"
+#include "platform/dhtml/editing/BlockStructure.h"
 #include "platform/dhtml/editing/CommandActions.h"
+#include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_set>
 
 namespace platform::dhtml::editing::actions {
 
@@ -112,32 +115,114 @@ void take_out_of(Element& element, Text& text)
         remove_node(element);
 }
 
+bool is_blank_text(const Node* node)
+{
+    return is_text(node) && static_cast<const Text*>(node)->raw().find_first_not_of(" \t\r\n\f") == std::string_view::npos;
+}
+
+// The selected texts lifted to the highest inline elements all of whose texts
+// are selected, in tree order, in runs of siblings (with the blanks between
+// them): what one element can stand around.
+std::vector<std::vector<Node*>> covered_runs(const std::vector<Text*>& texts)
+{
+    std::unordered_set<const Node*> selected(texts.begin(), texts.end());
+    auto covered = [&](const Node& element) {
+        for (const Node* n = element.firstChild(); n; n = n->next_in_tree(&element))
+            if (is_text(n) && !selected.contains(n) && !is_blank_text(n))
+                return false;
+        return true;
+    };
+    auto inline_element = [](const Node& node) {
+        const auto* element = node.is_element() ? static_cast<const Element*>(&node) : nullptr;
+        return element && element->kind() == Element::Kind::tagged && element->takes_content() &&
+               !is_block_element(*element) && element->content_model() == ContentModel::normal;
+    };
+    std::vector<std::vector<Node*>> runs;
+    for (Text* text : texts) {
+        Node* top = text;
+        while (top->parentNode() && inline_element(*top->parentNode()) && covered(*top->parentNode()))
+            top = top->parentNode();
+        if (!runs.empty() && runs.back().back() == top)
+            continue;
+        Node* after = runs.empty() ? nullptr : runs.back().back()->nextSibling();
+        std::vector<Node*> blanks;
+        while (after && after != top && is_blank_text(after)) {
+            blanks.push_back(after);
+            after = after->nextSibling();
+        }
+        if (after == top) {
+            runs.back().insert(runs.back().end(), blanks.begin(), blanks.end());
+            runs.back().push_back(top);
+        } else {
+            runs.push_back({ top });
+        }
+    }
+    return runs;
+}
+
+// At a caret with nothing to format, a formatting command waits for the text
+// typed there next.
+bool held_for_typing(CommandContext& context, Editor::FormatAction action)
+{
+    if (!context.selection.collapsed() || !formatting_segments(word_or_selection(context.selection)).empty())
+        return false;
+    context.editor.hold_for_typing(action, context.value);
+    return true;
+}
+
+// Bold, italic or underline over the selection: one element around each run
+// of what the selection covers, the same formatting inside taken away; off
+// when all of it has it.
 void toggle(CommandContext& context, Names tags, std::string_view name)
 {
     bool on = all_within(word_or_selection(context.selection), tags);
-    for (Text* text : isolate_selected(context)) {
-        if (!on) {
-            wrap(*text, *text, name);
-            continue;
-        }
+    std::vector<Text*> texts = isolate_selected(context);
+    for (Text* text : texts)
         for (Element* element : ancestors_with(*text, tags))
             take_out_of(*element, *text);
+    if (on)
+        return;
+    for (const std::vector<Node*>& run : covered_runs(texts))
+        wrap(*run.front(), *run.back(), name);
+}
+
+// The attribute goes from the FONT elements in a subtree; one left without
+// attributes goes too.
+void clear_font_attribute(Node& root, std::string_view name)
+{
+    std::vector<Element*> fonts;
+    for (Node* node = &root; node; node = node->next_in_tree(&root))
+        if (node->is_element() && static_cast<Element*>(node)->tag() == Tag::font &&
+            static_cast<Element*>(node)->attribute(name))
+            fonts.push_back(static_cast<Element*>(node));
+    for (Element* font : fonts) {
+        Attributes attributes = font->attributes();
+        drop_attribute(attributes, name);
+        if (attributes.empty())
+            unwrap(*font);
+        else
+            replace_attributes(*font, attributes);
     }
 }
 
-// Sets one attribute of a FONT element over each selected text: on the FONT
-// that holds just that text, else on a new one.
+// Sets one attribute of a FONT element over each run of what the selection
+// covers: on the FONT that is the run, else on a new one around it (the
+// attribute going from FONT elements inside).
 void set_font_attribute(CommandContext& context, std::string_view name, std::string_view value)
 {
-    for (Text* text : isolate_selected(context)) {
-        Element* parent = text->parentElement();
-        if (parent && parent->tag() == Tag::font && !text->previousSibling() && !text->nextSibling() &&
-            parent->kind() == Element::Kind::tagged) {
-            Attributes attributes = parent->attributes();
+    for (std::vector<Node*> run : covered_runs(isolate_selected(context))) {
+        auto* font = run.size() == 1 && run.front()->is_element() ? static_cast<Element*>(run.front()) : nullptr;
+        if (font && font->tag() == Tag::font) {
+            Attributes attributes = font->attributes();
             put_attribute(attributes, name, value);
-            replace_attributes(*parent, attributes);
-        } else {
-            wrap(*text, *text, "FONT", { { std::string(name), std::string(value) } });
+            replace_attributes(*font, attributes);
+            continue;
+        }
+        Element& wrapper = wrap(*run.front(), *run.back(), "FONT", { { std::string(name), std::string(value) } });
+        for (Node* child = wrapper.firstChild(); child;) {
+            Node* next = child->nextSibling();
+            clear_font_attribute(*child, name);
+            child = next;
         }
     }
 }
@@ -212,9 +297,23 @@ std::string read_colour(std::string_view value)
 
 }  // namespace
 
-void bold(CommandContext& context) { toggle(context, { "b", "strong" }, "B"); }
-void italic(CommandContext& context) { toggle(context, { "i", "em" }, "I"); }
-void underline(CommandContext& context) { toggle(context, { "u" }, "U"); }
+void bold(CommandContext& context)
+{
+    if (!held_for_typing(context, bold))
+        toggle(context, { "b", "strong" }, "B");
+}
+
+void italic(CommandContext& context)
+{
+    if (!held_for_typing(context, italic))
+        toggle(context, { "i", "em" }, "I");
+}
+
+void underline(CommandContext& context)
+{
+    if (!held_for_typing(context, underline))
+        toggle(context, { "u" }, "U");
+}
 
 bool is_bold(CommandContext& context) { return all_within(context.selection, { "b", "strong" }); }
 bool is_italic(CommandContext& context) { return all_within(context.selection, { "i", "em" }); }
@@ -240,7 +339,8 @@ void set_font_name(CommandContext& context)
     std::string face = trimmed(context.value);
     if (face.empty())
         refuse("A font name is needed.");
-    set_font_attribute(context, "face", face);
+    if (!held_for_typing(context, set_font_name))
+        set_font_attribute(context, "face", face);
 }
 
 void set_font_size(CommandContext& context)
@@ -248,7 +348,8 @@ void set_font_size(CommandContext& context)
     std::string size = trimmed(context.value);
     if (size.size() != 1 || size[0] < '1' || size[0] > '7')
         refuse("The font size must be a number from 1 to 7.");
-    set_font_attribute(context, "size", size);
+    if (!held_for_typing(context, set_font_size))
+        set_font_attribute(context, "size", size);
 }
 
 void set_fore_color(CommandContext& context)
@@ -259,7 +360,8 @@ void set_fore_color(CommandContext& context)
     for (char& c : colour)
         if (c >= 'A' && c <= 'F')
             c = static_cast<char>(c - 'A' + 'a');
-    set_font_attribute(context, "color", colour);
+    if (!held_for_typing(context, set_fore_color))
+        set_font_attribute(context, "color", colour);
 }
 
 std::string link_url(CommandContext& context)

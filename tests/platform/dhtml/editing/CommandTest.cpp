@@ -38,7 +38,17 @@ const EditCase k_edits[] = {
         "<P>O<B>ne</B></P><P><B>Tw</B>o</P>", "<P><B>ne</B></P><P><B>Tw</B></P>" },
     { "bold_keeps_references", "<P>caf&eacute; &mdash; &copy; 2</P>", "\xE2\x80\x94 \xC2\xA9", Where::text, dc::BOLD,
         "", "<P>caf&eacute; <B>&mdash; &copy;</B> 2</P>", "&mdash; &copy;" },
+    { "bold_over_partly_bold", "<P>One <B>two</B> three</P>", "One two three", Where::text, dc::BOLD, "",
+        "<P><B>One two three</B></P>", "One two three" },
+    { "bold_over_nested_pieces", "<P>a <I>b <B>c</B></I> d</P>", "a b c d", Where::text, dc::BOLD, "",
+        "<P><B>a <I>b c</I> d</B></P>", "a <I>b c</I> d" },
+    { "bold_over_paragraphs_once_each", "<P>One <B>two</B></P><P>three</P>", "One twothree", Where::text, dc::BOLD, "",
+        "<P><B>One two</B></P><P><B>three</B></P>", "<P><B>One two</B></P><P><B>three</B></P>" },
     { "italic", "<P>Hello world</P>", "Hello", Where::text, dc::ITALIC, "", "<P><I>Hello</I> world</P>", "Hello" },
+    { "italic_over_partly_italic", "<P>a <I>b</I> c d</P>", "a b c", Where::text, dc::ITALIC, "",
+        "<P><I>a b c</I> d</P>", "a b c" },
+    { "underline_over_a_link", "<P>a <A href=x>b</A> c</P>", "a b c", Where::text, dc::UNDERLINE, "",
+        "<P><U>a <A href=x>b</A> c</U></P>", "a <A href=x>b</A> c" },
     { "italic_em_off", "<P><em>Hello</em></P>", "Hello", Where::text, dc::ITALIC, "", "<P>Hello</P>", "Hello" },
     { "underline", "<P>Hello world</P>", "lo w", Where::text, dc::UNDERLINE, "", "<P>Hel<U>lo w</U>orld</P>", "lo w" },
     { "fore_color", "<P>Hello world</P>", "world", Where::text, dc::SETFORECOLOR, "#FF0000",
@@ -51,6 +61,11 @@ const EditCase k_edits[] = {
     { "font_name_blanks", "<P>Hi</P>", "Hi", Where::text, dc::SETFONTNAME, "Times New Roman",
         "<P><FONT face=\"Times New Roman\">Hi</FONT></P>", "Hi" },
     { "font_size", "<P>Hi</P>", "Hi", Where::text, dc::SETFONTSIZE, "7", "<P><FONT size=7>Hi</FONT></P>", "Hi" },
+    { "font_size_over_partly_sized", "<P>One <FONT size=2>two</FONT> three</P>", "One two three", Where::text,
+        dc::SETFONTSIZE, "5", "<P><FONT size=5>One two three</FONT></P>", "One two three" },
+    { "font_size_keeps_other_attributes", "<P>One <FONT size=2 color=red>two</FONT> three</P>", "One two three",
+        Where::text, dc::SETFONTSIZE, "5", "<P><FONT size=5>One <FONT color=red>two</FONT> three</FONT></P>",
+        "One <FONT color=red>two</FONT> three" },
     { "justify_center", "<P>Hello</P>", "ell", Where::text, dc::JUSTIFYCENTER, "", "<P align=center>Hello</P>", "ell" },
     { "justify_right_loose_text", "Hello<BR>there<P>x</P>", "there", Where::caret, dc::JUSTIFYRIGHT, "",
         "<P align=right>Hello<BR>there</P><P>x</P>", "" },
@@ -491,13 +506,13 @@ TEST_F(Commands, AGroupIsOneUndoStepAndFailsAsAWhole)
         run(dc::BOLD);
         run(dc::SETFONTSIZE, "5");
     });
-    EXPECT_EQ(page(), "<P>Hello <B><FONT size=5>world</FONT></B></P>");
+    EXPECT_EQ(page(), "<P>Hello <FONT size=5><B>world</B></FONT></P>");
     EXPECT_EQ(m_counter.count, 1);
     EXPECT_THROW(m_editor.group([&] {
         run(dc::ITALIC);
         run(dc::SETFONTSIZE, "0");
     }), Error);
-    EXPECT_EQ(page(), "<P>Hello <B><FONT size=5>world</FONT></B></P>");
+    EXPECT_EQ(page(), "<P>Hello <FONT size=5><B>world</B></FONT></P>");
     run(dc::UNDO);
     EXPECT_EQ(page(), "<P>Hello world</P>");
     EXPECT_EQ(selected(), "world");
