@@ -302,6 +302,25 @@ TEST_F(Commands, CopyPutsHtmlAndTextOnTheClipboardAndChangesNothing)
     EXPECT_EQ(m_counter.count, 0);
 }
 
+TEST_F(Commands, CopiedTextHasALineEndBetweenParagraphsAndItems)
+{
+    const struct {
+        const char* page;
+        const char* text;
+    } cases[] = {
+        { "<P>One</P>\n<P>Two</P>", "One\r\nTwo" },
+        { "<UL>\n<LI>one\n<LI>two</LI></UL><P>three</P>", "one\r\ntwo\r\nthree" },
+        { "<H1>Title</H1>loose <B>text</B><DIV><P>in</P></DIV>", "Title\r\nloose text\r\nin" },
+        { "<P>line<BR></P><P>next</P>", "line\r\nnext" },
+    };
+    for (const auto& c : cases) {
+        load(c.page);
+        run(dc::SELECTALL);
+        run(dc::COPY);
+        EXPECT_EQ(m_clipboard.m_text, c.text) << c.page;
+    }
+}
+
 TEST_F(Commands, DeleteAtATextsEndTakesTheNextCharacterOfItsParagraph)
 {
     load("<P>Hel<B>lo</B> you</P>");
