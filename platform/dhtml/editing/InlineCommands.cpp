@@ -1,10 +1,10 @@
 #include "platform/dhtml/Document.h"
-#include "platform/dhtml/HtmlColour.h"
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/dhtml/editing/BlockStructure.h"
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/editing/ShownFont.h"
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/text/AsciiCase.h"
 
@@ -15,11 +15,6 @@
 namespace platform::dhtml::editing::actions {
 
 namespace {
-
-// The font a selection without FONT elements shows.
-constexpr std::string_view k_default_face = "Times New Roman";
-constexpr int k_default_size = 3;
-constexpr std::string_view k_default_colour = "#000000";
 
 using Names = std::initializer_list<std::string_view>;
 
@@ -227,20 +222,14 @@ void set_font_attribute(CommandContext& context, std::string_view name, std::str
     }
 }
 
-// The value a FONT attribute gives the selection: "" when its texts differ.
-std::string font_value(CommandContext& context, std::string_view attribute,
-    std::string (*read)(std::string_view value), std::string_view fallback)
+// What the formatted nodes of the selection show: "" when they differ.
+template<class Read>
+std::string shown_value(CommandContext& context, Read read)
 {
     std::vector<Node*> nodes = formatted_nodes(context.selection);
     std::string result;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        std::string value(fallback);
-        for (Element* font : ancestors_with(*nodes[i], { "font" })) {
-            if (auto given = font->attribute(attribute)) {
-                value = read(*given);
-                break;
-            }
-        }
+        std::string value = read(*nodes[i]);
         if (i == 0)
             result = value;
         else if (value != result)
@@ -255,44 +244,6 @@ std::string trimmed(std::string_view s)
     if (first == std::string_view::npos)
         return {};
     return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
-}
-
-std::string read_face(std::string_view value)
-{
-    return trimmed(value);
-}
-
-// FONT sizes: 1 to 7, or relative to 3 ("+1", "-2").
-std::string read_size(std::string_view value)
-{
-    std::string text = trimmed(value);
-    int sign = 0;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        sign = text[0] == '+' ? 1 : -1;
-        text.erase(0, 1);
-    }
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::to_string(k_default_size);
-    int number = std::stoi(text);
-    int size = sign == 0 ? number : k_default_size + sign * number;
-    return std::to_string(std::clamp(size, 1, 7));
-}
-
-// "#RRGGBB" for a colour, "" for anything else.
-std::string colour_text(std::string_view value)
-{
-    std::string colour = normalized_colour(trimmed(value));
-    if (colour.size() != 7 || colour[0] != '#' || colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        return {};
-    for (char& c : colour)
-        if (c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
-    return colour;
-}
-
-std::string read_colour(std::string_view value)
-{
-    return colour_text(value);
 }
 
 }  // namespace
@@ -321,17 +272,17 @@ bool is_underlined(CommandContext& context) { return all_within(context.selectio
 
 std::string font_name(CommandContext& context)
 {
-    return font_value(context, "face", read_face, k_default_face);
+    return shown_value(context, shown_face);
 }
 
 std::string font_size(CommandContext& context)
 {
-    return font_value(context, "size", read_size, std::to_string(k_default_size));
+    return shown_value(context, [](const Node& node) { return std::to_string(shown_size(node)); });
 }
 
 std::string fore_color(CommandContext& context)
 {
-    return font_value(context, "color", read_colour, k_default_colour);
+    return shown_value(context, shown_colour);
 }
 
 void set_font_name(CommandContext& context)
@@ -354,12 +305,9 @@ void set_font_size(CommandContext& context)
 
 void set_fore_color(CommandContext& context)
 {
-    std::string colour = colour_text(context.value);
+    std::string colour = text::ascii_lower(colour_text(context.value));
     if (colour.empty())
         refuse("\"" + std::string(context.value) + "\" is no colour.");
-    for (char& c : colour)
-        if (c >= 'A' && c <= 'F')
-            c = static_cast<char>(c - 'A' + 'a');
     if (!held_for_typing(context, set_fore_color))
         set_font_attribute(context, "color", colour);
 }
