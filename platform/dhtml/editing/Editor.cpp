@@ -209,7 +209,8 @@ void Editor::type(const std::function<void(Selection&)>& edit)
     if (m_held_at != path_of(selection()))
         m_held.clear();
     change(edit, joins ? Step::joins_typing : Step::own);
-    m_typing_caret = m_selection;
+    if (m_group_depth == 0)
+        m_typing_caret = m_selection;
 }
 
 void Editor::hold_for_typing(FormatAction action, std::string_view value)
