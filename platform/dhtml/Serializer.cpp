@@ -104,13 +104,15 @@ bool content_opens(const Element& element, bool page_start)
 }
 
 // Whether an empty body the page never wrote stands where reading the page
-// again makes it, at the end of the page's text: in the page's html element,
-// with nothing after it that would have begun the body.
+// again makes it, at the end of the page's text: in the page's html element
+// (or beside it, when the page ended its html before), with nothing after it
+// that would have begun the body.
 bool body_at_page_end(const Element& body)
 {
-    const Node* html = body.parentNode();
-    if (!html || !html->is_element() || static_cast<const Element*>(html)->tag() != Tag::html ||
-        !html->parentNode() || html->parentNode()->type() != NodeType::document)
+    const Node* parent = body.parentNode();
+    bool in_html = parent && parent->is_element() && static_cast<const Element*>(parent)->tag() == Tag::html &&
+                   parent->parentNode() && parent->parentNode()->type() == NodeType::document;
+    if (!in_html && (!parent || parent->type() != NodeType::document))
         return false;
     for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
         for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {

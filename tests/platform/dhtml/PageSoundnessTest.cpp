@@ -120,6 +120,19 @@ TEST_P(Structure, EveryPageHasABodyThatTakesContent)
 INSTANTIATE_TEST_SUITE_P(Pages, Structure, testing::ValuesIn(k_structures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Head content after the page closed its html: the empty body reading makes
+// at the end needs no tag of its own.
+TEST(Loading, HeadContentAfterTheHtmlEndTagIsWrittenAsItWas)
+{
+    for (std::string page : {"<html></html><title>x</title>", "<html></html><script>go()</script>",
+                             "<html><head></head></html><script>go()", "<html></html><?-- ><script><!--<script <"}) {
+        DesignEngine engine;
+        engine.DOM().load(page);
+        EXPECT_EQ(engine.DOM().serialize(), page);
+        EXPECT_EQ(read_back_difference(engine.DOM()), "") << page;
+    }
+}
+
 // The generator meta tag goes where it stays an element: reading the page
 // with it and writing it again adds no second one.
 TEST(GeneratorMetaTag, StaysAnElementAfterACommentLeftOpen)
