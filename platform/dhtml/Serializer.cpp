@@ -104,15 +104,18 @@ bool content_opens(const Element& element, bool page_start)
 }
 
 // Whether an empty body the page never wrote stands where reading the page
-// again makes it, at the end of the page's text: in the page's html element
-// (or beside it, when the page ended its html before), with nothing after it
-// that would have begun the body.
+// again makes it, at the end of the page's text, with nothing after it that
+// would have begun the body: in the page's html element, or beside it after
+// an element left open there (a head made after the page ended its html).
 bool body_at_page_end(const Element& body)
 {
     const Node* parent = body.parentNode();
     bool in_html = parent && parent->is_element() && static_cast<const Element*>(parent)->tag() == Tag::html &&
                    parent->parentNode() && parent->parentNode()->type() == NodeType::document;
-    if (!in_html && (!parent || parent->type() != NodeType::document))
+    const Node* before = body.previousSibling();
+    bool after_open = parent && parent->type() == NodeType::document && before && before->is_element() &&
+                      is_open_end(*before);
+    if (!in_html && !after_open)
         return false;
     for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
         for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {

@@ -121,11 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, Structure, testing::ValuesIn(k_structures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Head content after the page closed its html: the empty body reading makes
-// at the end needs no tag of its own.
+// at the end needs no tag of its own, and one beside a closed html gets one.
 TEST(Loading, HeadContentAfterTheHtmlEndTagIsWrittenAsItWas)
 {
     for (std::string page : {"<html></html><title>x</title>", "<html></html><script>go()</script>",
-                             "<html><head></head></html><script>go()", "<html></html><?-- ><script><!--<script <"}) {
+                             "<html><head></head></html><script>go()", "<html></html><?-- ><script><!--<script <",
+                             "<head></html>", "<html></html>"}) {
         DesignEngine engine;
         engine.DOM().load(page);
         EXPECT_EQ(engine.DOM().serialize(), page);
