@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, Structure, testing::ValuesIn(k_structures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Head content after the page closed its html: the empty body reading makes
-// at the end needs no tag of its own, and one beside a closed html gets one.
+// at the end needs no tag of its own.
 TEST(Loading, HeadContentAfterTheHtmlEndTagIsWrittenAsItWas)
 {
     for (std::string page : {"<html></html><title>x</title>", "<html></html><script>go()</script>",
