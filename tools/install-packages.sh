@@ -8,7 +8,8 @@ set -euo pipefail
 # theme gives the toolbar's action icons, rsvg-convert and icotool make the
 # document icon. The fonts have the metrics the windows were laid out with:
 # Wine's Tahoma (also for MS Sans Serif), Liberation for Arial, Times New Roman and Courier New.
-run_packages=(cmake ninja-build g++ libcurl4-openssl-dev qt6-base-dev
+# simdjson validates UTF-8 text.
+run_packages=(cmake ninja-build g++ libcurl4-openssl-dev libsimdjson-dev qt6-base-dev
     qt6-svg-dev libqt6svg6 oxygen-icon-theme librsvg2-bin icoutils fonts-wine fonts-liberation2)
 test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev locales qt6-webengine-dev)
 test_locales=(de_DE)

@@ -1,5 +1,7 @@
 // The save routine on a 10 MB page full of backslashes and folder prefixes,
-// beside writing the same bytes to disk.
+// beside writing the same bytes to disk: as the save writes them (a new file
+// beside the old one, flushed to disk, then renamed over it) and as a plain
+// stream write that leaves them in the system's cache.
 
 #include "editor/main-window/Form1.h"
 #include "platform/files/FileContent.h"
@@ -7,11 +9,14 @@
 #include "platform/forms/headless/HeadlessBackend.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -66,12 +71,35 @@ void BM_func_save(benchmark::State& state)
 }
 BENCHMARK(BM_func_save)->Unit(benchmark::kMillisecond);
 
-void BM_write_same_bytes(benchmark::State& state)
+// The bytes func_save writes.
+std::string saved_bytes()
 {
     Editor& editor = editor_window();
     editor.main().func_save();
-    std::string bytes = read_bytes(editor.saved());
-    std::filesystem::path target = k_folder / "root" / "plain-write.html";
+    return read_bytes(editor.saved());
+}
+
+void BM_save_same_bytes(benchmark::State& state)
+{
+    const std::string bytes = saved_bytes();
+    const std::filesystem::path target = k_folder / "root" / "safe-write.html";
+    const std::filesystem::path temporary = k_folder / "root" / "safe-write.html.~new";
+    for (auto _ : state) {
+        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || fsync(fd) != 0
+            || close(fd) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
+            state.SkipWithError("the write failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_save_same_bytes)->Unit(benchmark::kMillisecond);
+
+void BM_write_same_bytes(benchmark::State& state)
+{
+    const std::string bytes = saved_bytes();
+    const std::filesystem::path target = k_folder / "root" / "plain-write.html";
     for (auto _ : state) {
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

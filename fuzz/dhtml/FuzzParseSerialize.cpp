@@ -7,11 +7,15 @@
 // Input: the page, then any number of fragments, each after a zero byte; a
 // fragment whose first byte is odd is put as the body's content, one whose
 // first byte is even is appended (that byte is not part of it). A put the
-// page refuses leaves it as it was.
+// page refuses leaves it as it was. Fragments that are not UTF-8 are passed
+// over: what the editor puts is always text (pages are decoded when read), and
+// a fragment starting inside a character could join a page's stray bytes into
+// a byte-order mark.
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/DomDump.h"
 #include "platform/dhtml/ReadBack.h"
 #include "platform/error/Error.h"
+#include "platform/text/Utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -58,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         bool append = static_cast<std::uint8_t>(step.front()) % 2 == 0;
         std::string fragment(step.substr(1));
+        if (!platform::text::is_valid_utf8(fragment))
+            continue;
         Element& body = *document.body();
         std::string before = document.serialize();
         try {

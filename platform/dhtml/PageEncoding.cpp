@@ -168,18 +168,15 @@ DecodedPage decode_page(std::string_view bytes, std::string_view server_charset)
     return page;
 }
 
-std::string encode_page(std::string_view text, const PageEncoding& encoding)
+std::string encode_page(std::string text, const PageEncoding& encoding)
 {
-    std::string bytes;
+    if (encoding.charset != "UTF-8")
+        text = encoding::encode(text, encoding.charset, numeric_reference);
     if (encoding.byte_order_mark)
         for (const ByteOrderMark& mark : k_marks)
             if (mark.charset == encoding.charset)
-                bytes = mark.bytes;
-    if (encoding.charset == "UTF-8")
-        bytes += text;
-    else
-        bytes += encoding::encode(text, encoding.charset, numeric_reference);
-    return bytes;
+                text.insert(0, mark.bytes);
+    return text;
 }
 
 }  // namespace platform::dhtml

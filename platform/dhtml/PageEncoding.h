@@ -31,8 +31,9 @@ struct DecodedPage {
 DecodedPage decode_page(std::string_view bytes, std::string_view server_charset = {});
 
 // The page's text in its encoding, with its mark. A character the encoding cannot
-// hold is written as a numeric character reference ("&#8364;").
-std::string encode_page(std::string_view text, const PageEncoding& encoding);
+// hold is written as a numeric character reference ("&#8364;"). A UTF-8 page
+// without a mark is the text itself, handed back without a copy.
+std::string encode_page(std::string text, const PageEncoding& encoding);
 
 // The character set a charset label names, as browsers read it ("iso-8859-1"
 // and "latin1" as Windows-1252, "shift_jis" as Windows-31J...); nothing for a

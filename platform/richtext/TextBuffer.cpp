@@ -18,30 +18,6 @@ bool is_continuation(unsigned char b)
     return (b & 0xC0) == 0x80;
 }
 
-// Characters in size bytes of UTF-8: every byte but the continuation bytes
-// (10xxxxxx, as signed bytes -128..-65), counted sixteen bytes at a time.
-std::size_t count_chars(const char* data, std::size_t size)
-{
-    typedef signed char Bytes __attribute__((vector_size(16)));
-    const Bytes lowest_lead = {-64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -64};
-    std::size_t count = 0;
-    std::size_t i = 0;
-    while (size - i >= 16) {
-        // Each lane adds at most 1 a step: 127 steps cannot overflow it.
-        Bytes sums = {};
-        for (int step = 0; step < 127 && size - i >= 16; ++step, i += 16) {
-            Bytes bytes;
-            std::memcpy(&bytes, data + i, 16);
-            sums -= (bytes >= lowest_lead);  // a true lane is -1
-        }
-        for (int lane = 0; lane < 16; ++lane)
-            count += static_cast<unsigned char>(sums[lane]);
-    }
-    for (; i < size; ++i)
-        count += !is_continuation(static_cast<unsigned char>(data[i]));
-    return count;
-}
-
 // The first of two bytes from data on (both the same for a byte without letter case).
 const char* find_either(const char* data, const char* end, char a, char b)
 {
@@ -153,7 +129,7 @@ TextBuffer::TextBuffer(std::string_view text)
 
 void TextBuffer::assign(std::string_view text)
 {
-    assign(text, count_chars(text.data(), text.size()));
+    assign(text, text::valid_utf8_char_count(text));
 }
 
 void TextBuffer::assign(std::string_view text, std::size_t characters)
@@ -169,10 +145,19 @@ void TextBuffer::assign(std::string_view text, std::size_t characters)
 
 std::string TextBuffer::text() const
 {
+    return bytes(0, byte_size());
+}
+
+std::string TextBuffer::bytes(std::size_t begin, std::size_t end) const
+{
     std::string out;
-    out.reserve(byte_size());
-    out.append(m_buffer, 0, m_gap_begin);
-    out.append(m_buffer, m_gap_end);
+    out.reserve(end - begin);
+    if (begin < m_gap_begin)
+        out.append(m_buffer, begin, std::min(end, m_gap_begin) - begin);
+    if (end > m_gap_begin) {
+        std::size_t from = std::max(begin, m_gap_begin);
+        out.append(m_buffer, from + gap_size(), end - from);
+    }
     return out;
 }
 
@@ -281,12 +266,7 @@ void TextBuffer::reserve_gap(std::size_t bytes)
 std::string TextBuffer::substr(std::size_t start, std::size_t count) const
 {
     std::size_t begin = locate(start);
-    std::size_t end = walk_forward(begin, count);
-    std::string out;
-    out.reserve(end - begin);
-    for (std::size_t i = begin; i < end; ++i)
-        out += static_cast<char>(byte_at(i));
-    return out;
+    return bytes(begin, walk_forward(begin, count));
 }
 
 std::size_t TextBuffer::replace(std::size_t start, std::size_t count, std::string_view text)
@@ -295,7 +275,7 @@ std::size_t TextBuffer::replace(std::size_t start, std::size_t count, std::strin
     count = std::min(count, m_chars - start);
     const std::size_t begin = locate(start);
     const std::size_t end = walk_forward(begin, count);
-    const std::size_t added = count_chars(text.data(), text.size());
+    const std::size_t added = text::valid_utf8_char_count(text);
 
     if (end - begin == text.size() && (end <= m_gap_begin || begin >= m_gap_begin)) {
         // As many bytes as before, all on one side of the gap: overwrite in place.
@@ -358,8 +338,10 @@ std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view
     const char* const piece = stop <= m_gap_begin ? m_buffer.data() : m_buffer.data() + gap_size();
     const std::string_view rest(piece + begin, stop - begin);
 
+    // A hit's characters are counted from the nearer end of what was searched.
     auto found = [&](std::size_t at) {
-        std::size_t chars = start + count_chars(rest.data(), at);
+        std::size_t chars = at <= rest.size() / 2 ? start + text::valid_utf8_char_count(rest.substr(0, at))
+                                                  : end - text::valid_utf8_char_count(rest.substr(at));
         remember(chars, begin + at);
         return Match{chars, length};
     };

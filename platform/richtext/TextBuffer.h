@@ -45,6 +45,8 @@ private:
     std::size_t gap_size() const { return m_gap_end - m_gap_begin; }
     std::size_t byte_size() const { return m_buffer.size() - gap_size(); }
     unsigned char byte_at(std::size_t logical) const;
+    // The text's bytes from begin to end (logical offsets, the gap left out).
+    std::string bytes(std::size_t begin, std::size_t end) const;
     // The byte offset of a character index, walking from the nearest known position.
     std::size_t locate(std::size_t char_index) const;
     std::size_t walk_forward(std::size_t logical, std::size_t chars) const;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <simdjson.h>
 
 static_assert(std::endian::native == std::endian::little, "the ASCII fast path reads bytes in little-endian order");
 
@@ -13,6 +14,11 @@ namespace platform::text {
 namespace {
 
 constexpr char32_t replacement = 0xFFFD;
+
+bool is_continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 // Length of the valid UTF-8 sequence at pos, or 0 when the bytes there are not one.
 std::size_t valid_sequence_length(std::string_view s, std::size_t pos)
@@ -161,33 +167,63 @@ std::string_view char_substr(std::string_view s, std::size_t start, std::size_t 
 
 std::optional<std::size_t> valid_utf8_length(std::string_view s)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    // A piece is counted right after it is checked, while it is still in the
+    // cache. It ends before a byte that starts a character, so a valid text is
+    // cut into valid pieces; where four continuation bytes stand in a row (never
+    // valid) the next piece starts with one, which is not valid either.
+    constexpr std::size_t k_piece = 65536;
     std::size_t count = 0;
-    std::size_t pos = 0;
-    while (pos < s.size()) {
-        std::size_t run = ascii_run(s, pos, s.size());
-        count += run;
-        pos += run;
-        if (pos >= s.size())
-            break;
-        ++count;
-        unsigned char b = bytes[pos];
-        // Two-byte sequences (Latin letters with accents) are the common case.
-        if (b >= 0xC2 && b <= 0xDF && pos + 1 < s.size() && (bytes[pos + 1] & 0xC0) == 0x80) {
-            pos += 2;
-            continue;
-        }
-        std::size_t length = valid_sequence_length(s, pos);
-        if (length == 0)
+    while (!s.empty()) {
+        std::size_t size = std::min(k_piece, s.size());
+        for (int back = 0; back < 3 && size < s.size() && is_continuation(s[size]); ++back)
+            --size;
+        if (!is_valid_utf8(s.substr(0, size)))
             return std::nullopt;
-        pos += length;
+        count += valid_utf8_char_count(s.substr(0, size));
+        s.remove_prefix(size);
     }
     return count;
 }
 
 bool is_valid_utf8(std::string_view s)
 {
-    return valid_utf8_length(s).has_value();
+    // A short text (a search text, a replacement) is read one character after
+    // another: handing it to the vector validator would cost more.
+    constexpr std::size_t k_short = 64;
+    if (s.size() >= k_short)
+        return simdjson::validate_utf8(s.data(), s.size());
+    for (std::size_t pos = ascii_run(s, 0, s.size()); pos < s.size(); pos += ascii_run(s, pos, s.size())) {
+        std::size_t length = valid_sequence_length(s, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+// Every byte but the continuation bytes (10xxxxxx, as signed bytes -128..-65)
+// starts a character; they are counted sixteen bytes at a time.
+std::size_t valid_utf8_char_count(std::string_view s)
+{
+    typedef signed char Bytes __attribute__((vector_size(16)));
+    const char* data = s.data();
+    const std::size_t size = s.size();
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (size - i >= 16) {
+        // Each lane adds at most 1 a step: 127 steps cannot overflow it.
+        Bytes sums = {};
+        for (int step = 0; step < 127 && size - i >= 16; ++step, i += 16) {
+            Bytes bytes;
+            std::memcpy(&bytes, data + i, 16);
+            sums -= (bytes >= -64);  // a true lane is -1
+        }
+        for (int lane = 0; lane < 16; ++lane)
+            count += static_cast<unsigned char>(sums[lane]);
+    }
+    for (; i < size; ++i)
+        count += !is_continuation(data[i]);
+    return count;
 }
 
 char32_t fold_case(char32_t c)

@@ -23,8 +23,10 @@ std::size_t char_index(std::string_view s, std::size_t byte_offset);
 std::string_view char_substr(std::string_view s, std::size_t start, std::size_t length = std::string_view::npos);
 
 bool is_valid_utf8(std::string_view s);
-// The number of characters of s when it is valid UTF-8, in the same pass.
+// The number of characters of s when it is valid UTF-8.
 std::optional<std::size_t> valid_utf8_length(std::string_view s);
+// The number of characters of s, which must be valid UTF-8.
+std::size_t valid_utf8_char_count(std::string_view s);
 
 // Simple case folding for comparisons that ignore letter case (ASCII, Latin-1,
 // Latin Extended-A, Greek and Cyrillic).

@@ -1,7 +1,9 @@
 #include "platform/text/Utf8.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace platform::text;
@@ -41,6 +43,70 @@ TEST(Utf8, CountsAcrossLongAsciiRunsAsDecodingDoes)
             EXPECT_EQ(valid_utf8_length(s), starts.size()) << s;
         else
             EXPECT_EQ(valid_utf8_length(s), std::nullopt) << s;
+    }
+}
+
+namespace {
+
+// Whether every byte of s decodes as part of a character: what valid means.
+bool decodes_cleanly(std::string_view s)
+{
+    for (std::size_t pos = 0; pos < s.size();) {
+        std::size_t before = pos;
+        if (decode_at(s, pos) == 0xFFFD && pos == before + 1)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::size_t> expected_length(std::string_view s)
+{
+    return decodes_cleanly(s) ? std::optional(char_count(s)) : std::nullopt;
+}
+
+}  // namespace
+
+// Every sequence of two bytes, and the three- and four-byte ones with the bytes
+// where overlong forms, surrogates and the end of Unicode are told apart, alone
+// and across a 64-byte block, are valid just when they decode cleanly.
+TEST(Utf8, ValidityIsThatOfDecoding)
+{
+    std::vector<std::string> sequences;
+    for (int a = 0x80; a < 0x100; ++a)
+        for (int b = 0; b < 0x100; ++b)
+            sequences.push_back({static_cast<char>(a), static_cast<char>(b)});
+    const int edges[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0};
+    for (int a = 0xE0; a < 0x100; ++a)
+        for (int b = 0; b < 0x100; ++b)
+            for (int c : edges) {
+                sequences.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+                if (a >= 0xF0)
+                    sequences.push_back({static_cast<char>(a), static_cast<char>(b), '\x80', static_cast<char>(c)});
+            }
+    const std::string before(62, 'x');
+    for (const std::string& sequence : sequences) {
+        for (const std::string& s : {sequence, before + sequence + "yz"}) {
+            ASSERT_EQ(is_valid_utf8(s), decodes_cleanly(s)) << testing::PrintToString(s);
+            ASSERT_EQ(valid_utf8_length(s), expected_length(s)) << testing::PrintToString(s);
+        }
+    }
+}
+
+// Long texts are checked in pieces of 64 KiB: a character that a piece
+// boundary would cut stays whole, and a fault there is still found.
+TEST(Utf8, ChecksLongTextsAcrossPieceBoundaries)
+{
+    const std::string around[] = {
+        "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",   // é € 😀
+        "\x80", "\xC3", "\xE2\x82", "\x80\x80\x80\x80", "\xF0\x9F\x98\x80\x80",
+    };
+    const std::size_t piece = 65536;
+    for (const std::string& middle : around) {
+        for (std::size_t start = piece - 5; start <= piece + 1; ++start) {
+            std::string s = std::string(start, 'a') + middle + "\xC3\xA9" + std::string(100, 'b');
+            EXPECT_EQ(valid_utf8_length(s), expected_length(s)) << testing::PrintToString(middle) << " at " << start;
+            EXPECT_EQ(is_valid_utf8(s), decodes_cleanly(s)) << testing::PrintToString(middle) << " at " << start;
+        }
     }
 }
 
