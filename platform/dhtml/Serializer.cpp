@@ -118,10 +118,14 @@ bool body_at_page_end(const Element& body)
     if (!in_html && !after_open)
         return false;
     for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
+        // Beside the page's html, an element read again goes into a head made
+        // there, and the body after it.
+        bool beside_html = level->parentNode()->type() == NodeType::document;
         for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {
             bool shows = after->type() == NodeType::text &&
                          static_cast<const Text*>(after)->raw().find_first_not_of(" \t\n\r\f") != std::string_view::npos;
-            if (shows || opens_body(*after, false))
+            bool element = after->is_element() && static_cast<const Element*>(after)->kind() != Element::Kind::end_tag_marker;
+            if (shows || opens_body(*after, false) || (beside_html && element))
                 return false;
         }
     }
