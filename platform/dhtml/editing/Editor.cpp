@@ -19,7 +19,7 @@ namespace {
 // Whether the part of the page an edit changed reads back as it stands: the
 // changed children of the innermost element holding every change (with the
 // texts next to them), written and read again in that element, are the same
-// nodes. A structure the page's text cannot hold (a DIV in a P, an item in an
+// nodes; below the body, that element itself read in its parent. A structure the page's text cannot hold (a DIV in a P, an item in an
 // item) fails here.
 bool changed_part_reads_back(Document& document)
 {
@@ -44,6 +44,12 @@ bool changed_part_reads_back(Document& document)
     }
     if (!first)
         return true;
+    // Below the body the element itself is read again too: what changed in it
+    // may end it (a heading in a heading).
+    if (holder != document.body()) {
+        first = last = holder;
+        holder = holder->parentElement();
+    }
     while (first->previousSibling() && first->previousSibling()->type() == NodeType::text)
         first = first->previousSibling();
     while (last->nextSibling() && last->nextSibling()->type() == NodeType::text)

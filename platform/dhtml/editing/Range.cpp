@@ -273,13 +273,17 @@ Selection insert_html(const Position& position, std::string_view html)
     Document& document = position.node->ownerDocument();
     auto [parent, before] = insertion_point(position);
     Element& holder = document.parse_content(static_cast<Element&>(*parent), html);
-    // Blocks that would end a paragraph around the place go after it.
+    // Blocks that would end a paragraph around the place go after it; headings
+    // go after a heading around it too.
     if (holder.firstChild() && !fits_in_paragraph(*holder.firstChild(), *holder.lastChild())) {
+        bool headings = false;
+        for (Node* node = holder.firstChild(); node; node = node->nextSibling())
+            headings = headings || (node->is_element() && is_heading(static_cast<Element*>(node)->tag()));
         for (Node* around = parent; around && around->is_element(); around = around->parentNode()) {
             Tag tag = static_cast<Element*>(around)->tag();
             if (tag == Tag::button || TreeBuilder::is_scope_boundary(tag))
                 break;
-            if (tag == Tag::p) {
+            if (tag == Tag::p || (headings && is_heading(tag))) {
                 before = around->nextSibling();
                 parent = around->parentNode();
             }

@@ -2,6 +2,7 @@
 // the command, the page and selection after; then undo and redo of each.
 #include "tests/platform/dhtml/editing/EditingFixture.h"
 
+#include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/editing/CommandTable.h"
 #include "platform/error/Error.h"
 
@@ -390,6 +391,27 @@ TEST_F(Commands, PasteTakesTheHtmlElseTheText)
     run(dc::UNDO);
     run(dc::UNDO);
     EXPECT_EQ(page(), "<P>Hello world</P>");
+}
+
+TEST_F(Commands, PastedBlocksGoAfterTheParagraphOrHeadingTheyWouldEnd)
+{
+    const struct {
+        const char* page;
+        const char* pasted;
+        const char* after;
+    } cases[] = {
+        { "<P>Hello world</P>", "<P>new</P>", "<P>Hello world</P><P>new</P>" },
+        { "<H1>Hello world</H1>", "<H1>new</H1>", "<H1>Hello world</H1><H1>new</H1>" },
+        { "<H1>Hello world</H1>", "<P>new</P>", "<H1>Hello <P>new</P>world</H1>" },
+    };
+    for (const auto& c : cases) {
+        load(c.page);
+        select("world", true);
+        m_clipboard.put(c.pasted, "new");
+        run(dc::PASTE);
+        EXPECT_EQ(page(), c.after) << c.pasted;
+        EXPECT_EQ(read_back_difference(m_engine.DOM()), "") << c.pasted;
+    }
 }
 
 // A list over paragraphs and items is one list; the same command again gives
