@@ -19,8 +19,8 @@ namespace {
 // Whether the part of the page an edit changed reads back as it stands: the
 // changed children of the innermost element holding every change (with the
 // texts next to them), written and read again in that element, are the same
-// nodes; below the body, that element itself read in its parent. A structure the page's text cannot hold (a DIV in a P, an item in an
-// item) fails here.
+// nodes; below the body, that element itself read in its parent. A structure
+// the page's text cannot hold (a DIV in a P, an item in an item) fails here.
 bool changed_part_reads_back(Document& document)
 {
     Element* holder = document.body();
