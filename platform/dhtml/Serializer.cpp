@@ -118,14 +118,16 @@ bool body_at_page_end(const Element& body)
     if (!in_html && !after_open)
         return false;
     for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
-        // Beside the page's html, an element read again goes into a head made
-        // there, and the body after it.
+        // Beside the page's html, head content read again goes into a head
+        // made there, and the body after it.
         bool beside_html = level->parentNode()->type() == NodeType::document;
         for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {
             bool shows = after->type() == NodeType::text &&
                          static_cast<const Text*>(after)->raw().find_first_not_of(" \t\n\r\f") != std::string_view::npos;
-            bool element = after->is_element() && static_cast<const Element*>(after)->kind() != Element::Kind::end_tag_marker;
-            if (shows || opens_body(*after, false) || (beside_html && element))
+            bool head_content = after->is_element() &&
+                                static_cast<const Element*>(after)->kind() == Element::Kind::tagged &&
+                                is_head_content(static_cast<const Element*>(after)->tag());
+            if (shows || opens_body(*after, false) || (beside_html && head_content))
                 return false;
         }
     }
