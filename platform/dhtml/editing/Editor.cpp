@@ -3,6 +3,7 @@
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DomDump.h"
 #include "platform/dhtml/Serializer.h"
+#include "platform/dhtml/TreeBuilder.h"
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/CommandTable.h"
 #include "platform/dhtml/editing/Range.h"
@@ -16,11 +17,25 @@ namespace platform::dhtml::editing {
 
 namespace {
 
+// Whether an element's content is read inside an open paragraph: a P around
+// it before a scope boundary.
+bool inside_paragraph(const Element& element)
+{
+    for (const Element* e = &element; e; e = e->parentElement()) {
+        if (e->tag() == Tag::p)
+            return true;
+        if (e->tag() == Tag::button || TreeBuilder::is_scope_boundary(e->tag()))
+            return false;
+    }
+    return false;
+}
+
 // Whether the part of the page an edit changed reads back as it stands: the
 // changed children of the innermost element holding every change (with the
 // texts next to them), written and read again in that element, are the same
-// nodes; below the body, that element itself read in its parent. A structure
-// the page's text cannot hold (a DIV in a P, an item in an item) fails here.
+// nodes; below the body, that element itself read in its parent; no block
+// that ends a paragraph inside one. A structure the page's text cannot hold (a
+// DIV in a P, an item in an item) fails here.
 bool changed_part_reads_back(Document& document)
 {
     Element* holder = document.body();
@@ -40,6 +55,12 @@ bool changed_part_reads_back(Document& document)
         }
         if (changed != 1 || !first->is_element() || !static_cast<Element*>(first)->takes_content())
             break;
+        // An element changed in itself (new, or its attributes) is the change.
+        bool changed_inside = false;
+        for (Node* child = first->firstChild(); child && !changed_inside; child = child->nextSibling())
+            changed_inside = !child->pristine();
+        if (!changed_inside)
+            break;
         holder = static_cast<Element*>(first);
     }
     if (!first)
@@ -54,6 +75,9 @@ bool changed_part_reads_back(Document& document)
         first = first->previousSibling();
     while (last->nextSibling() && last->nextSibling()->type() == NodeType::text)
         last = last->nextSibling();
+    // A block that ends a paragraph ends the one it stands in, wherever that is.
+    if (inside_paragraph(*holder) && !fits_in_paragraph(*first, *last))
+        return false;
     std::string html;
     Serializer serializer(html);
     for (Node* node = first;; node = node->nextSibling()) {

@@ -4,6 +4,7 @@
 
 #include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/editing/CommandTable.h"
+#include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 
 #include <ostream>
@@ -411,6 +412,21 @@ TEST_F(Commands, PastedBlocksGoAfterTheParagraphOrHeadingTheyWouldEnd)
         run(dc::PASTE);
         EXPECT_EQ(page(), c.after) << c.pasted;
         EXPECT_EQ(read_back_difference(m_engine.DOM()), "") << c.pasted;
+    }
+}
+
+// The page must read back as it stands after every change: a block put into
+// an element inside a paragraph would end that paragraph.
+TEST_F(Commands, AChangeThatWouldEndAParagraphAroundItIsRefused)
+{
+    for (const char* block : { "P", "DIV", "H1" }) {
+        load("<P>Hello <SPAN>big</SPAN> world</P>");
+        EXPECT_THROW(m_editor.change([&](Selection&) {
+            Node& paragraph = *m_engine.DOM().body()->firstChild();
+            Node& span = *paragraph.firstChild()->nextSibling();
+            insert_node(span, new_element(m_engine.DOM(), block), nullptr);
+        }), Error) << block;
+        EXPECT_EQ(page(), "<P>Hello <SPAN>big</SPAN> world</P>");
     }
 }
 
