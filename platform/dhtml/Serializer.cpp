@@ -103,6 +103,17 @@ bool content_opens(const Element& element, bool page_start)
            is_head_content(static_cast<const Element*>(first)->tag());
 }
 
+// Whether the head in an html element writes anything (its tags or content).
+bool head_written(const Node& html)
+{
+    for (const Node* child = html.firstChild(); child; child = child->nextSibling()) {
+        const auto* head = child->is_element() ? static_cast<const Element*>(child) : nullptr;
+        if (head && head->tag() == Tag::head)
+            return head->kind() != Element::Kind::implied || first_written(*head);
+    }
+    return false;
+}
+
 // Whether an empty body the page never wrote stands where reading the page
 // again makes it, at the end of the page's text, with nothing after it that
 // would have begun the body: in the page's html element, or beside it after
@@ -118,9 +129,9 @@ bool body_at_page_end(const Element& body)
     if (!in_html && !after_open)
         return false;
     for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
-        // Beside the page's html, head content read again goes into a head
-        // made there, and the body after it.
-        bool beside_html = level->parentNode()->type() == NodeType::document;
+        // Beside an html whose head wrote nothing, head content read again goes
+        // into a head made there, and the body after it.
+        bool beside_html = level->parentNode()->type() == NodeType::document && !head_written(*level);
         for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {
             bool shows = after->type() == NodeType::text &&
                          static_cast<const Text*>(after)->raw().find_first_not_of(" \t\n\r\f") != std::string_view::npos;

@@ -126,7 +126,7 @@ TEST(Loading, HeadContentAfterTheHtmlEndTagIsWrittenAsItWas)
 {
     for (std::string page : {"<html></html><title>x</title>", "<html></html><script>go()</script>",
                              "<html><head></head></html><script>go()", "<html></html><?-- ><script><!--<script <",
-                             "<head></html>", "<html></html>", "<head></html><head>"}) {
+                             "<head></html>", "<html></html>", "<head></html><head>", "<head></html><meta>"}) {
         DesignEngine engine;
         engine.DOM().load(page);
         EXPECT_EQ(engine.DOM().serialize(), page);
