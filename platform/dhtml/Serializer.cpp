@@ -129,16 +129,14 @@ bool body_at_page_end(const Element& body)
     if (!in_html && !after_open)
         return false;
     for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
-        // Beside an html whose head wrote nothing, head content read again goes
-        // into a head made there, and the body after it.
+        // Beside an html whose head wrote nothing, a start tag read again makes
+        // a head there (or is the body's), and the body comes after it.
         bool beside_html = level->parentNode()->type() == NodeType::document && !head_written(*level);
         for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {
             bool shows = after->type() == NodeType::text &&
                          static_cast<const Text*>(after)->raw().find_first_not_of(" \t\n\r\f") != std::string_view::npos;
-            bool head_content = after->is_element() &&
-                                static_cast<const Element*>(after)->kind() == Element::Kind::tagged &&
-                                is_head_content(static_cast<const Element*>(after)->tag());
-            if (shows || opens_body(*after, false) || (beside_html && head_content))
+            bool start_tag = after->is_element() && static_cast<const Element*>(after)->kind() == Element::Kind::tagged;
+            if (shows || opens_body(*after, false) || (beside_html && start_tag))
                 return false;
         }
     }

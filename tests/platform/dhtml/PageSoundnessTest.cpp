@@ -134,15 +134,17 @@ TEST(Loading, HeadContentAfterTheHtmlEndTagIsWrittenAsItWas)
     }
 }
 
-// A body emptied in an html the page closed before head content: its tag
-// keeps it there.
+// A body emptied in an html the page closed before head content or a second
+// head: its tag keeps it there.
 TEST(Putting, AnEmptiedBodyBeforeHeadContentAfterTheHtml)
 {
-    DesignEngine engine;
-    engine.DOM().load("x</html><noframes>");
-    engine.DOM().body()->set_innerHTML("");
-    EXPECT_EQ(engine.DOM().serialize(), "<HTML><BODY></html><noframes>");
-    EXPECT_EQ(read_back_difference(engine.DOM()), "");
+    for (std::string after : {"<noframes>", "<head>"}) {
+        DesignEngine engine;
+        engine.DOM().load("x</html>" + after);
+        engine.DOM().body()->set_innerHTML("");
+        EXPECT_EQ(engine.DOM().serialize(), "<HTML><BODY></html>" + after);
+        EXPECT_EQ(read_back_difference(engine.DOM()), "") << after;
+    }
 }
 
 // The generator meta tag goes where it stays an element: reading the page
