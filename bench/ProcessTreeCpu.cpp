@@ -30,8 +30,13 @@ double seconds(const timeval& t)
 // the command name in parentheses (which may hold anything); -1 when it is gone.
 pid_t parent_of(pid_t pid)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string stat;
+    try {
+        std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+        stat.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return -1; // gone while it was read (the library throws on that read error)
+    }
     std::size_t name_end = stat.rfind(')');
     if (name_end == std::string::npos)
         return -1;

@@ -4,14 +4,14 @@
 # dates and numbers in. Needs root for apt-get and localedef.
 set -euo pipefail
 
-# The pictures: Qt's SVG module draws the programs' own artwork, the Oxygen icon
-# theme gives the toolbar's action icons, rsvg-convert and icotool make the
-# document icon. The fonts have the metrics the windows were laid out with:
-# Wine's Tahoma (also for MS Sans Serif), Liberation for Arial, Times New Roman and Courier New.
+# The design view is a browser: Qt WebEngine and its web channel. The pictures:
+# Qt's SVG module draws the programs' own artwork, the Oxygen icon theme gives the
+# toolbar's action icons, rsvg-convert and icotool make the document icon. The
+# fonts have the metrics the windows were laid out with: Wine's Tahoma (also for MS Sans Serif), Liberation for Arial, Times New Roman and Courier New.
 # simdjson validates UTF-8 text.
-run_packages=(cmake ninja-build g++ libcurl4-openssl-dev libsimdjson-dev qt6-base-dev
+run_packages=(cmake ninja-build g++ libcurl4-openssl-dev libsimdjson-dev qt6-base-dev qt6-webengine-dev qt6-webchannel-dev
     qt6-svg-dev libqt6svg6 oxygen-icon-theme librsvg2-bin icoutils fonts-wine fonts-liberation2)
-test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev locales qt6-webengine-dev)
+test_packages=(clang libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev locales)
 test_locales=(de_DE)
 
 case "${1:-}" in

@@ -53,6 +53,7 @@ public:
     std::string DocumentTitle() const;
     // Hands the page to the print handler; without one there is no printer.
     void PrintDocument();
+    const PrintHandler& print_handler() const { return m_print_handler; }
     void set_print_handler(PrintHandler handler) { m_print_handler = std::move(handler); }
 
     // The document object model: activeElement, body, parentWindow, colours...

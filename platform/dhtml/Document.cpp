@@ -1,5 +1,6 @@
 #include "platform/dhtml/Document.h"
 
+#include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/DocumentObserver.h"
 #include "platform/dhtml/HtmlColour.h"
 #include "platform/dhtml/Serializer.h"
@@ -175,6 +176,9 @@ Document::~Document() = default;
 
 void Document::load(std::string html)
 {
+    if (m_change_log)
+        m_change_log->content_replaced();
+    m_last_number = 0;
     while (Node* child = firstChild())
         destroy(*child);
     m_active_element = nullptr;
@@ -453,6 +457,8 @@ void Document::set_source(Node& node, Span span)
     retain(span);
     release(node.m_source);
     node.m_source = span;
+    if (m_change_log)
+        m_change_log->source_changed(node);
 }
 
 void Document::set_end_tag(Element& element, Span span)
@@ -480,6 +486,9 @@ void Document::insert_before(Node& parent, Node& child, Node* before)
         before->m_previous = &child;
     else
         parent.m_last_child = &child;
+    child.m_number = ++m_last_number;
+    if (m_change_log)
+        m_change_log->inserted(child);
 }
 
 void Document::detach(Node& node)
@@ -487,6 +496,8 @@ void Document::detach(Node& node)
     Node* parent = node.m_parent;
     if (!parent)
         return;
+    if (m_change_log)
+        m_change_log->removing(node);
     if (node.m_previous)
         node.m_previous->m_next = node.m_next;
     else
@@ -522,6 +533,8 @@ void Document::destroy(Node& node)
 
 void Document::free_node(Node& node)
 {
+    if (m_change_log)
+        m_change_log->freeing(node);
     release(node.m_source);
     switch (node.m_type) {
     case NodeType::element: {
@@ -555,6 +568,8 @@ void Document::remove_children(Node& parent)
 
 void Document::replace_children(Element& element, std::string_view html)
 {
+    if (replace_differing_middle(element, html))
+        return;
     if (!may_read_to_end(html) || !text_follows(element)) {
         remove_children(element);
         append_content(element, html);
@@ -679,13 +694,16 @@ void Document::drop_stray_end_tags(Node& root, const Element* holder, const Elem
 Element& Document::parse_fitting(Element& element, std::string_view html)
 {
     Element& holder = parse_content(element, html);
-    // Content ending in an element that reads all that follows as its text
-    // cannot stand where the page's text goes on after it.
-    if (reading_end(holder) && text_follows(element)) {
+    if (!fits(holder, element)) {
         destroy(holder);
         throw Error(error_number::invalid_call, "DHTMLEdit", "The content would take in what follows it.");
     }
     return holder;
+}
+
+bool Document::fits(const Element& holder, const Element& element) const
+{
+    return !reading_end(holder) || !text_follows(element);
 }
 
 void Document::take_content(Element& holder, Element& element)

@@ -17,6 +17,7 @@
 
 namespace platform::dhtml {
 
+class ChangeLog;
 class DocumentObserver;
 
 // The page: the tree, the source texts its nodes point into, and the document
@@ -78,6 +79,10 @@ public:
     void content_changed();
     // Tells the observers without marking the document dirty.
     void notify_display_changed();
+    // Where the tree's changes are recorded for a view (null: nowhere).
+    void set_change_log(ChangeLog* log) { m_change_log = log; }
+    // The number the node put into the tree last got (see Node::number).
+    std::uint32_t last_node_number() const { return m_last_number; }
 
     // The bytes of a span.
     std::string_view text_of(const Span& span) const;
@@ -102,7 +107,9 @@ public:
     void destroy(Node& node);
     void remove_children(Node& parent);
     // The element's content becomes the parsed text (no notification). A page's
-    // text gives its body's content and what the page has after its body.
+    // text gives its body's content and what the page has after its body. Where
+    // the text shares its start and end with the content as written, only the
+    // children in the differing middle are parsed and replaced.
     void replace_children(Element& element, std::string_view html);
     // The parsed text goes at the end of the page: into the body, after what the
     // page had after its body, which moves into the body (no notification).
@@ -135,6 +142,13 @@ private:
     void retain(const Span& span);
     void release(const Span& span);
     void free_node(Node& node);
+    // DifferingMiddle.cpp: false, changing nothing, where only a whole parse
+    // builds the content as the text gives it.
+    bool replace_differing_middle(Element& element, std::string_view html);
+    // Whether parsed content in a holder may stand as the element's content:
+    // not where it ends in an element that reads all that follows as its text
+    // and the page's text goes on after the element.
+    bool fits(const Element& holder, const Element& element) const;
     // The parsed text after the element's content.
     void append_content(Element& element, std::string_view html);
     // The parsed text in a holder (see parse_content) when it fits after the
@@ -154,6 +168,8 @@ private:
     std::vector<DocumentObserver*> m_observers;
     Window m_window;
     Element* m_active_element = nullptr;
+    ChangeLog* m_change_log = nullptr;
+    std::uint32_t m_last_number = 0;
     bool m_dirty = false;
     bool m_unsaved = false;
     PageEncoding m_encoding;

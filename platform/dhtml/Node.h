@@ -43,12 +43,17 @@ public:
     // True while nothing in the node's subtree has changed since it was read:
     // the subtree is then one run of source bytes.
     bool pristine() const { return m_pristine; }
+    // The node's number in its document: given anew each time the node is put
+    // into a tree (0 for a node never put in one), so a node the view showed
+    // and a node moved or made since have different numbers.
+    std::uint32_t number() const { return m_number; }
 
 protected:
     Node(Document* document, NodeType type) : m_document(document), m_type(type) {}
     ~Node() = default;
 
 private:
+    friend class ChangeLog;
     friend class Document;
     friend class TreeBuilder;
 
@@ -59,8 +64,10 @@ private:
     Node* m_next = nullptr;
     Node* m_previous = nullptr;
     Span m_source;
+    std::uint32_t m_number = 0;
     NodeType m_type;
     bool m_pristine = true;
+    bool m_logged = false;  // the change log holds a change at this node
 };
 
 }  // namespace platform::dhtml

@@ -181,6 +181,7 @@ void Serializer::close_open_ends(const Element* closing)
         if (open.node->is_element() && static_cast<const Element*>(open.node)->end_tag().empty())
             elements.push_back(static_cast<const Element*>(open.node));
     bool ended_by_closing = closing && ends_all(*closing, elements);
+    m_ends_closed += m_open_ends.size();
     for (const OpenEnd& open : m_open_ends) {
         const Node& node = *open.node;
         const Document& document = node.ownerDocument();

@@ -35,6 +35,9 @@ public:
     // False once text followed an element that no end tag ends (see
     // Element::reads_to_end): the text then reads as another tree.
     bool readable() const { return m_readable; }
+    // How many open ends were closed so far: written out as text followed
+    // them, which changes bytes written before.
+    std::size_t ends_closed() const { return m_ends_closed; }
 
 private:
     // Something written that may read differently when other text follows it.
@@ -58,6 +61,7 @@ private:
     std::vector<OpenEnd> m_open_ends;
     Span m_last;  // the span written last, while the output ends with it
     bool m_readable = true;
+    std::size_t m_ends_closed = 0;
 };
 
 }  // namespace platform::dhtml

@@ -48,6 +48,16 @@ std::size_t Text::open_tail() const
     return tail;
 }
 
+bool Text::has_characters() const
+{
+    // Every reference decodes to a character: only an empty text, or an
+    // empty CDATA section where the text is markup, holds none.
+    std::string_view text = raw();
+    if (text.empty())
+        return false;
+    return is_raw() || (text != "<![CDATA[" && text != "<![CDATA[]]>");
+}
+
 std::string Text::data() const
 {
     std::string_view text = raw();

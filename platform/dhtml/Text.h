@@ -19,6 +19,8 @@ public:
     // The characters: references decoded, except inside script, style and
     // other elements whose content is not markup.
     std::string data() const;
+    // Whether data() holds any character (without decoding it).
+    bool has_characters() const;
     // Whether the text is read as written (its element's content is not markup).
     bool is_raw() const;
     // Where the raw text ends open, so that other text written after it would

@@ -10,17 +10,22 @@
 #include "bench/editor/qt/CpuMeter.h"
 #include "bench/editor/qt/WebYardstick.h"
 #include "editor/main-window/Form1.h"
-#include "platform/dhtml/Element.h"
-#include "platform/dhtml/Text.h"
+#include "platform/dhtml/control/DHTMLEdit.h"
+#include "platform/dhtml/editing/Selection.h"
+#include "platform/dhtml/qt/DesignView.h"
+#include "platform/dhtml/qt/WebEngineSetup.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/qt/QtBackend.h"
 #include "platform/forms/qt/WidgetPeer.h"
 #include "platform/text/Utf8.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWebEngineScript>
 #include <benchmark/benchmark.h>
 #include <cctype>
 #include <cstdlib>
@@ -28,7 +33,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -120,30 +124,35 @@ public:
         return input_widget(widget_of(box));
     }
 
-    // The design view has the focus, its caret in the middle of the middle text
-    // of the body.
+    // The design view has the focus, its caret where the yardstick puts it: put
+    // there in the browser, as the user puts it, and taken by the engine.
     QWidget* design_view()
     {
         platform::dhtml::DHTMLEdit& view = main().DHTMLEdit1;
-        std::vector<platform::dhtml::Text*> texts;
-        platform::dhtml::Element* body = view.DOM().body();
-        for (platform::dhtml::Node* node = body->firstChild(); node; node = node->next_in_tree(body)) {
-            if (node->type() != platform::dhtml::NodeType::text)
-                continue;
-            auto* text = static_cast<platform::dhtml::Text*>(node);
-            if (text->data().find_first_not_of(" \t\r\n") != std::string::npos && text->data().size() > 3)
-                texts.push_back(text);
-        }
-        platform::dhtml::Text* middle = texts[texts.size() / 2];
-        const auto offset = static_cast<std::uint32_t>(platform::text::char_count(middle->data()) / 2);
-        m_app->dispatch([&] {
-            view.SetFocus();
-            view.editor().set_selection(platform::dhtml::editing::Selection::caret({ middle, offset }));
-        });
-        return input_widget(widget_of(view));
+        m_app->dispatch([&] { view.SetFocus(); });
+        // The browser's widget that takes the keys is made anew while its first
+        // page loads: the keys go to the one the view has once it shows the page.
+        auto& shown = dynamic_cast<platform::dhtml::qt::DesignView&>(*widget_of(view));
+        wait_until_settled(shown);
+        const platform::dhtml::editing::Selection before = view.editor().selection();
+        bool placed = false;
+        shown.page()->runJavaScript(
+            bench::middle_caret_script(), QWebEngineScript::ApplicationWorld, [&](const QVariant&) { placed = true; });
+        while (!placed || view.editor().selection() == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wait_until_settled(shown);
+        return input_widget(&shown);
     }
 
 private:
+    static void wait_until_settled(platform::dhtml::qt::DesignView& shown)
+    {
+        QEventLoop wait;
+        QObject::connect(&shown, &platform::dhtml::qt::DesignView::caughtUp, &wait, &QEventLoop::quit);
+        if (!shown.settled())
+            wait.exec();
+    }
+
     static QWidget* widget_of(const platform::forms::Control& control)
     {
         return dynamic_cast<platform::forms::qt::WidgetPeer&>(*control.peer()).widget();
@@ -375,10 +384,8 @@ void register_benchmarks()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    // Chromium's sandbox refuses to run as root.
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser's switches (no GPU; no sandbox as root) and the design view's schemes, before any web view.
+    platform::dhtml::qt::prepare_web_engine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

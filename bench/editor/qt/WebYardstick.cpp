@@ -82,9 +82,9 @@ void WebYardstick::open(const QString& file)
     wait_for_frames();
 }
 
-void WebYardstick::place_caret_in_middle()
+QString middle_caret_script()
 {
-    run(QStringLiteral(R"((function () {
+    return QStringLiteral(R"((function () {
         const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT,
             { acceptNode: node => node.data.trim().length > 3 ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_SKIP });
         const texts = [];
@@ -97,7 +97,12 @@ void WebYardstick::place_caret_in_middle()
         range.collapse(true);
         getSelection().removeAllRanges();
         getSelection().addRange(range);
-    })())"));
+    })())");
+}
+
+void WebYardstick::place_caret_in_middle()
+{
+    run(middle_caret_script());
     m_view->setFocus();
     wait_for_frames();
 }

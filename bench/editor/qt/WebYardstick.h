@@ -8,6 +8,10 @@ namespace bench {
 
 class YardstickPage;
 
+// A script that puts a page's caret in the middle of the middle text of its
+// body (of the texts of more than three characters besides blanks), in view.
+QString middle_caret_script();
+
 // The yardstick of the design view: a plain browser view (QWebEngineView) with
 // the page loaded from its file and in design mode (document.designMode "on"),
 // the browser editing the page by itself.

@@ -56,34 +56,53 @@ int compare(const Position& a, const Position& b)
 namespace {
 
 // The children of a node as the parser would make them again: each element,
-// comment or doctype, and each run of adjacent texts that has characters.
-struct Child {
-    Node* first;
-    Node* last;
-    std::uint32_t length;  // characters of a run of texts
-};
+// comment or doctype, and each run of adjacent texts that has characters. A
+// child is named by its first node.
 
-std::vector<Child> children_of(const Node& parent)
+// The first child from node on (node or one after it), nullptr when none.
+Node* child_from(Node* node)
 {
-    std::vector<Child> children;
-    for (Node* node = parent.firstChild(); node; node = node->nextSibling()) {
-        if (!is_text(node)) {
-            children.push_back(Child { node, node, 0 });
-            continue;
-        }
-        Child run { node, node, node_length(*node) };
-        while (is_text(run.last->nextSibling())) {
-            run.last = run.last->nextSibling();
-            run.length += node_length(*run.last);
-        }
-        if (run.length > 0)
-            children.push_back(run);
-        node = run.last;
+    while (is_text(node)) {
+        Node* first = node;
+        bool characters = false;
+        for (; is_text(node); node = node->nextSibling())
+            characters = characters || static_cast<const Text*>(node)->has_characters();
+        if (characters)
+            return first;
     }
-    return children;
+    return node;
 }
 
-// The child a node is part of, and the characters of its run before it.
+// The first node after the child that starts at node.
+Node* after_child(Node* node)
+{
+    if (!is_text(node))
+        return node->nextSibling();
+    while (is_text(node))
+        node = node->nextSibling();
+    return node;
+}
+
+// The child at index, nullptr past the last.
+Node* child_at_index(const Node& parent, std::uint32_t index)
+{
+    Node* child = child_from(parent.firstChild());
+    for (std::uint32_t i = 0; child && i < index; ++i)
+        child = child_from(after_child(child));
+    return child;
+}
+
+std::uint32_t child_count(const Node& parent)
+{
+    std::uint32_t count = 0;
+    for (Node* child = child_from(parent.firstChild()); child; child = child_from(after_child(child)))
+        ++count;
+    return count;
+}
+
+// The child a node is part of, and the characters of its run before it; not
+// found for a text of a run without characters, which stands at the index of
+// the next child.
 struct Place {
     std::uint32_t index;
     std::uint32_t chars_before;
@@ -92,23 +111,30 @@ struct Place {
 
 Place place_of(const Node& node)
 {
-    std::vector<Child> children = children_of(*node.parentNode());
-    for (std::uint32_t i = 0; i < children.size(); ++i) {
-        std::uint32_t before = 0;
-        for (Node* n = children[i].first;; n = n->nextSibling()) {
-            if (n == &node)
-                return Place { i, before, true };
-            before += is_text(n) ? node_length(*n) : 0;
-            if (n == children[i].last)
-                break;
-        }
-    }
-    // An empty run of texts: the place of the next child.
     std::uint32_t index = 0;
-    for (Node* n = node.parentNode()->firstChild(); n && n != &node; n = n->nextSibling())
-        if (!is_text(n) || (index < children.size() && children[index].last == n))
+    for (Node* n = node.parentNode()->firstChild();;) {
+        if (!is_text(n)) {
+            if (n == &node)
+                return Place { index, 0, true };
             ++index;
-    return Place { index, 0, false };
+            n = n->nextSibling();
+            continue;
+        }
+        Node* first = n;
+        bool characters = false;
+        bool holds_node = false;
+        for (; is_text(n); n = n->nextSibling()) {
+            characters = characters || static_cast<const Text*>(n)->has_characters();
+            holds_node = holds_node || n == &node;
+        }
+        if (holds_node) {
+            std::uint32_t before = 0;
+            for (const Node* text = first; characters && text != &node; text = text->nextSibling())
+                before += node_length(*text);
+            return Place { index, before, characters };
+        }
+        index += characters ? 1 : 0;
+    }
 }
 
 }  // namespace
@@ -126,10 +152,9 @@ Node* node_at(Node& root, const NodePath& path)
 {
     Node* node = &root;
     for (std::uint32_t index : path) {
-        std::vector<Child> children = children_of(*node);
-        if (index >= children.size())
+        node = child_at_index(*node, index);
+        if (!node)
             return nullptr;
-        node = children[index].first;
     }
     return node;
 }
@@ -151,8 +176,7 @@ PositionPath path_of(const Position& position)
         child = child->nextSibling();
     if (is_text(child) && is_text(child->previousSibling()))
         return path_of(Position { child, 0 });
-    std::vector<Child> children = children_of(node);
-    std::uint32_t index = child ? place_of(*child).index : static_cast<std::uint32_t>(children.size());
+    std::uint32_t index = child ? place_of(*child).index : child_count(node);
     return PositionPath { path_of(node), index };
 }
 
@@ -162,9 +186,7 @@ Position position_at(Node& root, const PositionPath& path)
     if (!node)
         return {};
     if (!is_text(node)) {
-        std::vector<Child> children = children_of(*node);
-        std::uint32_t index = std::min<std::uint32_t>(path.offset, static_cast<std::uint32_t>(children.size()));
-        Node* before = index < children.size() ? children[index].first : nullptr;
+        Node* before = child_at_index(*node, path.offset);
         std::uint32_t offset = 0;
         for (Node* n = node->firstChild(); n && n != before; n = n->nextSibling())
             ++offset;

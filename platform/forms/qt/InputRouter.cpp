@@ -55,18 +55,6 @@ bool printable(const QString& text)
     return true;
 }
 
-// A key as the model takes it: the key with its shift state, or, when the
-// keyboard's layout types another character than that key would, the character.
-void give_key(Control& control, KeyStroke stroke, const QString& text)
-{
-    bool plain = (stroke.shift & (shift::Ctrl | shift::Alt)) == 0;
-    bool other_character = printable(text) && !(text.size() == 1 && text[0].unicode() == key_character(stroke));
-    if (other_character && plain)
-        input::type(control, to_utf8(text));
-    else if (stroke.key != 0)
-        input::key(control, stroke);
-}
-
 // The peer of a widget, while it still stands for that control.
 bool still_peer(const QPointer<QWidget>& widget, const WidgetPeer* peer)
 {
@@ -84,6 +72,16 @@ void refocus_later(FormWindowPeer& window)
 }
 
 } // namespace
+
+void give_key(Control& control, KeyStroke stroke, const QString& text)
+{
+    bool plain = (stroke.shift & (shift::Ctrl | shift::Alt)) == 0;
+    bool other_character = printable(text) && !(text.size() == 1 && text[0].unicode() == key_character(stroke));
+    if (other_character && plain)
+        input::type(control, to_utf8(text));
+    else if (stroke.key != 0)
+        input::key(control, stroke);
+}
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {

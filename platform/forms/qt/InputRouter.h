@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/forms/Keys.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class QFocusEvent;
@@ -16,6 +19,11 @@ namespace platform::forms::qt {
 
 class FormWindowPeer;
 class WidgetPeer;
+
+// A key as the model takes it: the key with its shift state, or, when the
+// keyboard's layout types another character than that key would (text), the
+// character.
+void give_key(Control& control, KeyStroke stroke, const QString& text);
 
 // Watches the input of every widget of the program's windows and hands it to the
 // model as the user's input: keys (menu shortcuts first, whichever control has

@@ -18,16 +18,21 @@ QString pdf_file_name(const QString& title)
     return (name.isEmpty() || name.startsWith('.') ? "page" : name) + ".pdf";
 }
 
-void print_page(const QString& html, const QString& title, const QString& pdf_folder)
+bool choose_printer(QPrinter& printer, const QString& title, const QString& pdf_folder)
 {
-    QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(pdf_folder).filePath(pdf_file_name(title)));
     }
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void print_page(const QString& html, const QString& title, const QString& pdf_folder)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choose_printer(printer, title, pdf_folder))
         return;
     QTextDocument page;
     page.setHtml(html);

@@ -15,9 +15,13 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Slider.h"
 #include "platform/forms/Timer.h"
-#include "platform/forms/qt/designview/DesignView.h"
+#include "platform/dhtml/qt/DesignView.h"
+#include "tests/support/BrowserInput.h"
+#include "tests/support/BrowserWait.h"
 #include "tests/support/QtProgramTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,7 +36,10 @@ namespace editor_qt_test {
 namespace {
 
 using namespace platform::forms;
-using platform::forms::qt::designview::DesignView;
+using platform::dhtml::qt::DesignView;
+using tessary_test::run_script;
+using tessary_test::settled_picture;
+using tessary_test::wait_until;
 
 constexpr const char* k_page = "<html><head><title>Site</title></head><body>"
                                "<h1>Welcome</h1><p>Hello <b>bold</b> and <font color=red>red</font> text.</p>"
@@ -57,6 +64,22 @@ protected:
     {
         app().dispatch([this] { main().show(); });
         settle();
+    }
+
+    // The design view's widget, once it shows the page as the engine holds it.
+    DesignView* design_view()
+    {
+        auto* view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
+        EXPECT_NE(view, nullptr);
+        EXPECT_TRUE(view && wait_until([&] { return view->settled(); }));
+        return view;
+    }
+
+    // A screenshot of a window with the browser in it, once the browser has painted.
+    static void save_settled_screenshot(QWidget* widget, const QString& name)
+    {
+        QDir().mkpath(SCREENSHOT_DIR);
+        EXPECT_TRUE(settled_picture(*widget).save(QStringLiteral(SCREENSHOT_DIR "/") + name)) << name.toStdString();
     }
 
     // The editor's pictures are drawn in its blues.
@@ -117,29 +140,82 @@ TEST_F(EditorWindows, TheMainWindowShowsThePageInTheDesignViewAndTheCodeView)
     QWidget* window = window_of(main());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "index.html - Brenix HTML Editor");
-    auto* design_view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
-    ASSERT_NE(design_view, nullptr);
-    EXPECT_TRUE(design_view->toPlainText().contains("Hello bold and red text."));
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(run_script(*view->page(), "document.body.innerText").toString().contains("Hello bold and red text."));
     EXPECT_EQ(main().Text4.Text(), main().DHTMLEdit1.DOM().activeElement()->innerHTML());
-    save_screenshot(window, "main-window.png");
+    save_settled_screenshot(window, "main-window.png");
 }
 
 TEST_F(EditorWindows, TypingInTheDesignViewChangesThePageAndTheCodeViewFollows)
 {
     show_main_window();
-    auto* design_view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
-    ASSERT_NE(design_view, nullptr);
     main().DHTMLEdit1.select("Welcome");
-    settle();
-    EXPECT_EQ(design_view->textCursor().selectedText(), "Welcome");
-    save_screenshot(design_view, "design-view-selection.png");
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(run_script(*view->page(), "getSelection().toString()").toString(), "Welcome");
+    save_settled_screenshot(view, "design-view-selection.png");
 
-    design_view->setFocus();
-    QTest::keyClicks(design_view, "Hi");
-    settle();
-    EXPECT_NE(main().DHTMLEdit1.DocumentHTML().find("Hi</h1>"), std::string::npos);
+    view->setFocus();
+    QTest::keyClicks(view->focusProxy(), "Hi");
+    EXPECT_TRUE(wait_until([&] { return main().DHTMLEdit1.DocumentHTML().find("Hi</h1>") != std::string::npos; }));
     EXPECT_TRUE(main().DHTMLEdit1.IsDirty());
     EXPECT_NE(main().Text4.Text().find("Hi</h1>"), std::string::npos);
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_EQ(run_script(*view->page(), "document.querySelector('h1').textContent").toString(), "Hi");
+}
+
+TEST_F(EditorWindows, CtrlVInTheDesignViewPastesAtTheCaretThroughTheEditMenu)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    QGuiApplication::clipboard()->setText("pasted ");
+    main().DHTMLEdit1.select("bold");
+    view->setFocus();
+    QTest::keyClick(view->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(wait_until([&] { return main().DHTMLEdit1.DocumentHTML().find("Hello <b>pasted </b>") != std::string::npos; }))
+        << main().DHTMLEdit1.DocumentHTML();
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_TRUE(run_script(*view->page(), "document.body.innerText").toString().contains("Hello pasted and"));
+}
+
+TEST_F(EditorWindows, TypingInTheCodeViewPatchesTheDesignView)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    run_script(*view->page(), "document.querySelector('ul').kept = true");
+    QWidget* code_view = widget_of(main().Text4);
+    ASSERT_NE(code_view, nullptr);
+    app().dispatch([this] {
+        main().Text4.SetFocus();
+        main().Text4.set_SelStart(0);
+    });
+    QTest::keyClicks(code_view->focusProxy() ? code_view->focusProxy() : code_view, "Hi ");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().body()->innerHTML().substr(0, 7), "Hi <h1>");
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_EQ(run_script(*view->page(), "document.body.innerText").toString().left(10).toStdString(), "Hi\nWelcome");
+    // What the keys did not change is the same in the browser.
+    EXPECT_TRUE(run_script(*view->page(), "document.querySelector('ul').kept === true").toBool());
+}
+
+TEST_F(EditorWindows, TextDroppedOnTheDesignViewGoesInWhereItFallsAndTheCodeViewFollows)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    // With the code view focused, only the drop's handler brings the code view up to date.
+    app().dispatch([this] { main().Text4.SetFocus(); });
+    ASSERT_EQ(main().isfoc, 1);
+    QPoint at = tessary_test::point_of_text(*view->page(), "bold");
+    ASSERT_FALSE(at.isNull());
+    tessary_test::drop_text(*view, at, "dropped ");
+    EXPECT_TRUE(wait_until([&] { return main().Text4.Text().find("Hello <b>dropped bold</b>") != std::string::npos; }))
+        << main().Text4.Text();
+    EXPECT_EQ(main().Text4.Text(), main().DHTMLEdit1.DOM().activeElement()->innerHTML());
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    EXPECT_TRUE(run_script(*view->page(), "document.body.innerText").toString().contains("Hello dropped bold and"));
 }
 
 TEST_F(EditorWindows, EveryToolbarButtonShowsItsPictureAndNoText)

@@ -2,6 +2,7 @@
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DocumentObserver.h"
 #include "platform/dhtml/ElementStyle.h"
+#include "platform/dhtml/Text.h"
 #include "platform/error/Error.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,23 @@ TEST_F(ObjectModel, RefusedTargets)
     EXPECT_THROW(engine.DOM().documentElement()->set_innerHTML("<p>x"), Error);
     EXPECT_NE(engine.DOM().body(), nullptr);
     EXPECT_THROW(marker.set_id("a"), Error);
+}
+
+// Whether a text has characters, told without decoding it, is what its data says.
+TEST(TextCharacters, AgreeWithTheData)
+{
+    Document document;
+    document.load("<html><body><p>a</p>&amp;<svg><![CDATA[]]><![CDATA[x]]></svg><textarea>&#0;</textarea>"
+                  "<script><![CDATA[]]></script>&<b>\n</b></body></html>");
+    int texts = 0;
+    for (Node* node = document.body(); node; node = node->next_in_tree(document.body())) {
+        if (node->type() != NodeType::text)
+            continue;
+        ++texts;
+        auto* text = static_cast<Text*>(node);
+        EXPECT_EQ(text->has_characters(), !text->data().empty()) << text->raw();
+    }
+    EXPECT_GE(texts, 7);
 }
 
 }  // namespace

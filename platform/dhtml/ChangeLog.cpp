@@ -1,0 +1,74 @@
+#include "platform/dhtml/ChangeLog.h"
+
+#include "platform/dhtml/Document.h"
+
+namespace platform::dhtml {
+
+bool ChangeLog::shown(const Node& node) const
+{
+    return node.type() == NodeType::document || (node.number() != 0 && node.number() <= m_shown_up_to);
+}
+
+void ChangeLog::clear()
+{
+    for (auto& [node, places] : m_changes)
+        node->m_logged = false;
+    m_changes.clear();
+}
+
+void ChangeLog::taken(const Document& document)
+{
+    clear();
+    m_replaced = false;
+    m_shown_up_to = document.last_node_number();
+}
+
+void ChangeLog::record(Node& node, Place place)
+{
+    m_changes[&node] |= place;
+    node.m_logged = true;
+}
+
+void ChangeLog::inserted(Node& child)
+{
+    Node* parent = child.parentNode();
+    if (!m_replaced && parent && shown(*parent))
+        record(child, node);
+}
+
+void ChangeLog::removing(Node& child)
+{
+    Node* parent = child.parentNode();
+    if (m_replaced || !parent || !shown(*parent))
+        return;
+    // The neighbours stay; the run between them is what changed.
+    if (Node* previous = child.previousSibling())
+        record(*previous, after);
+    else if (Node* next = child.nextSibling())
+        record(*next, before);
+    else
+        record(*parent, children);
+}
+
+void ChangeLog::source_changed(Node& changed)
+{
+    if (m_replaced || !shown(changed))
+        return;
+    record(changed, changed.is_element() ? start_tag : node);
+}
+
+void ChangeLog::content_replaced()
+{
+    clear();
+    m_replaced = true;
+}
+
+void ChangeLog::freeing(Node& node)
+{
+    if (node.m_logged) {
+        m_changes.erase(&node);
+        node.m_logged = false;
+    }
+}
+
+}  // namespace platform::dhtml

@@ -1,0 +1,46 @@
+#include "platform/dhtml/qt/ViewBridge.h"
+
+#include "platform/dhtml/qt/DesignView.h"
+
+namespace platform::dhtml::qt {
+
+void ViewBridge::pageReady(const QString& address)
+{
+    m_view.page_ready(address);
+}
+
+void ViewBridge::selectionChanged(const QJsonValue& selection)
+{
+    m_view.take_selection(selection);
+}
+
+void ViewBridge::keyDown(int code, int shift, const QString& text, const QJsonValue& selection)
+{
+    m_view.take_selection(selection);
+    emit m_view.keyDown(code, shift, text);
+}
+
+void ViewBridge::navigationKey(bool down, int code, int shift, const QJsonValue& selection)
+{
+    m_view.take_selection(selection);
+    emit m_view.navigationKey(down, code, shift);
+}
+
+void ViewBridge::clicked(const QJsonValue& selection)
+{
+    m_view.take_selection(selection);
+    emit m_view.clicked();
+}
+
+void ViewBridge::doubleClicked(const QJsonValue& selection)
+{
+    m_view.take_selection(selection);
+    emit m_view.doubleClicked();
+}
+
+void ViewBridge::dropped(const QJsonValue& place, const QString& html, const QString& text)
+{
+    m_view.drop(place, html, text);
+}
+
+}  // namespace platform::dhtml::qt

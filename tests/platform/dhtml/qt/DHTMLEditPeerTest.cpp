@@ -1,0 +1,264 @@
+// The design view control on the Qt backend: the user's input on the browser
+// reaches the engine and raises the control's events.
+#include "platform/dhtml/Text.h"
+#include "platform/dhtml/control/DHTMLEdit.h"
+#include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/qt/DHTMLEditPeer.h"
+#include "platform/dhtml/qt/DesignView.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/qt/QtBackend.h"
+#include "tests/support/BrowserInput.h"
+#include "tests/support/BrowserWait.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace view_test {
+namespace {
+
+using namespace platform;
+using namespace platform::forms;
+using platform::dhtml::qt::DesignView;
+using platform::dhtml::qt::DHTMLEditPeer;
+using tessary_test::run_script;
+using tessary_test::wait_until;
+
+// A window holding a design view, logging the view's events and, with each,
+// the text the engine's selection then holds.
+class DesignWindow final : public Form {
+public:
+    DesignWindow() : Form("Form1")
+    {
+        on(DHTMLEdit1.DisplayChanged, &DesignWindow::DHTMLEdit1_DisplayChanged);
+        on(DHTMLEdit1.onclick, &DesignWindow::DHTMLEdit1_onclick);
+        on(DHTMLEdit1.ondblclick, &DesignWindow::DHTMLEdit1_ondblclick);
+        on(DHTMLEdit1.onkeyup, &DesignWindow::DHTMLEdit1_onkeyup);
+        on(DHTMLEdit1.ShowContextMenu, &DesignWindow::DHTMLEdit1_ShowContextMenu);
+        on(DHTMLEdit1.DragDrop, &DesignWindow::DHTMLEdit1_DragDrop);
+    }
+
+    dhtml::DHTMLEdit DHTMLEdit1 { this, "DHTMLEdit1" };
+    std::vector<std::string> events;
+
+private:
+    void design() override
+    {
+        set_Caption("Design");
+        move(0, 0, 9600, 7200);
+        DHTMLEdit1.move(120, 120, 9000, 6000);
+    }
+    std::string selected() { return dhtml::editing::selected_text(DHTMLEdit1.editor().selection()); }
+    void DHTMLEdit1_DisplayChanged() { events.push_back("DisplayChanged"); }
+    void DHTMLEdit1_onclick() { events.push_back("onclick " + std::to_string(DHTMLEdit1.editor().selection().focus().offset)); }
+    void DHTMLEdit1_ondblclick() { events.push_back("ondblclick " + selected()); }
+    void DHTMLEdit1_onkeyup() { events.push_back("onkeyup"); }
+    void DHTMLEdit1_ShowContextMenu(int x, int y) { events.push_back("ShowContextMenu " + std::to_string(x > 0 && y > 0)); }
+    void DHTMLEdit1_DragDrop() { events.push_back("DragDrop " + DHTMLEdit1.DOM().body()->innerHTML()); }
+};
+
+class DHTMLEditPeering : public ::testing::Test {
+protected:
+    DHTMLEditPeering()
+        : m_app("Design Test", "", OnRuntimeError::keep_running, std::make_unique<qt::QtBackend>())
+    {
+        m_app.dispatch([] { form<DesignWindow>().show(); });
+        window().DHTMLEdit1.set_DocumentHTML("<HTML><BODY><P>Hello world</P></BODY></HTML>");
+        settle();
+        window().events.clear();
+    }
+    ~DHTMLEditPeering() override
+    {
+        m_app.dispatch([] { form<DesignWindow>().unload(); });
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    DesignWindow& window() { return form<DesignWindow>(); }
+    DesignView& view()
+    {
+        auto* peer = dynamic_cast<DHTMLEditPeer*>(window().DHTMLEdit1.peer());
+        EXPECT_NE(peer, nullptr);
+        return peer->view();
+    }
+    QWidget& browser() { return *view().focusProxy(); }
+    void settle() { EXPECT_TRUE(wait_until([&] { return view().settled(); })); }
+    std::string body() { return window().DHTMLEdit1.DOM().body()->innerHTML(); }
+    QVariant script(const QString& text) { return run_script(*view().page(), text); }
+    // Where the browser shows a character of the body's text.
+    QPoint point_of(const QString& text, int character = 0)
+    {
+        QPoint point = tessary_test::point_of_text(*view().page(), text, character);
+        EXPECT_FALSE(point.isNull()) << text.toStdString();
+        return point;
+    }
+    // The events logged since the last look, once the browser's reports have come.
+    std::vector<std::string> events()
+    {
+        settle();
+        std::vector<std::string> logged = window().events;
+        window().events.clear();
+        return logged;
+    }
+    bool logged(const std::vector<std::string>& events, const std::string& event)
+    {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+    // A click, once the browser has reported it.
+    void click_at(QPoint point)
+    {
+        auto clicks = [&] {
+            return std::count_if(window().events.begin(), window().events.end(),
+                [](const std::string& event) { return event.starts_with("onclick"); });
+        };
+        auto before = clicks();
+        QTest::mouseClick(&browser(), Qt::LeftButton, Qt::NoModifier, point);
+        EXPECT_TRUE(wait_until([&] { return clicks() > before; }));
+    }
+    // Two presses close together, as the window system reports a double click.
+    void double_click_at(QPoint point)
+    {
+        QPointF global = browser().mapToGlobal(QPointF(point));
+        ulong time = QDateTime::currentMSecsSinceEpoch() & 0x7fffffff;
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                 QEvent::MouseButtonRelease }) {
+            Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(point), global, Qt::LeftButton, held, Qt::NoModifier);
+            event.setTimestamp(time++);
+            QApplication::sendEvent(&browser(), &event);
+        }
+    }
+    using Events = std::vector<std::string>;
+
+    Application m_app;
+};
+
+TEST_F(DHTMLEditPeering, ThePageShowsInTheControlsWidget)
+{
+    EXPECT_EQ(script("document.body.innerText").toString(), "Hello world");
+    EXPECT_TRUE(view().isVisible());
+    window().DHTMLEdit1.set("body.innerHTML", Value(std::string("<P>Changed</P>")));
+    EXPECT_EQ(events(), (Events { "DisplayChanged" }));
+    EXPECT_EQ(script("document.body.innerText").toString(), "Changed");
+}
+
+TEST_F(DHTMLEditPeering, AClickRaisesOnclickOnceTheCaretIsTheEngines)
+{
+    click_at(point_of("world", 2));
+    EXPECT_EQ(events(), (Events { "DisplayChanged", "onclick 8" }));
+    EXPECT_TRUE(window().DHTMLEdit1.has_focus());
+}
+
+TEST_F(DHTMLEditPeering, ADoubleClickRaisesOndblclickWithTheWordSelected)
+{
+    double_click_at(point_of("world", 1));
+    EXPECT_TRUE(wait_until([&] { return logged(window().events, "ondblclick world"); }));
+}
+
+TEST_F(DHTMLEditPeering, TheRightButtonAsksForTheContextMenuAndLeavesTheCaret)
+{
+    click_at(point_of("Hello", 1));
+    events();
+    QTest::mouseClick(&browser(), Qt::RightButton, Qt::NoModifier, point_of("world", 2));
+    EXPECT_EQ(events(), (Events { "ShowContextMenu 1" }));
+    EXPECT_EQ(window().DHTMLEdit1.editor().selection().focus().offset, 1u);
+}
+
+TEST_F(DHTMLEditPeering, TypingEditsThePageAndRaisesDisplayChangedAndOnkeyup)
+{
+    click_at(point_of("world"));
+    events();
+    QTest::keyClicks(&browser(), "big ");
+    ASSERT_TRUE(wait_until([&] { return body() == "<P>Hello big world</P>"; })) << body();
+    Events typed = events();
+    EXPECT_EQ(std::count(typed.begin(), typed.end(), "DisplayChanged"), 4);
+    EXPECT_EQ(std::count(typed.begin(), typed.end(), "onkeyup"), 4);
+    EXPECT_EQ(typed.back(), "onkeyup");
+    QTest::keyClick(&browser(), Qt::Key_Backspace);
+    QTest::keyClick(&browser(), Qt::Key_Return);
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>Hello big</P><P>world</P>"; })) << body();
+    settle();
+    EXPECT_EQ(script("document.body.innerText").toString(), "Hello big\n\nworld");
+    EXPECT_TRUE(window().DHTMLEdit1.IsDirty());
+}
+
+TEST_F(DHTMLEditPeering, KeysThatMoveTheCaretMoveItInTheBrowserAndTheEngineFollows)
+{
+    click_at(point_of("world", 1));
+    events();
+    QTest::keyClick(&browser(), Qt::Key_Right);
+    QTest::keyClick(&browser(), Qt::Key_Right);
+    QTest::keyClick(&browser(), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_TRUE(wait_until([&] {
+        return dhtml::editing::selected_text(window().DHTMLEdit1.editor().selection()) == "Hello wor";
+    }));
+    Events moved = events();
+    // Right, Right, and Shift before Home: each key raises onkeyup.
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), "onkeyup"), 4);
+    // Typing replaces what the keys selected.
+    QTest::keyClicks(&browser(), "X");
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>Xld</P>"; })) << body();
+}
+
+TEST_F(DHTMLEditPeering, DraggingTheMouseSelects)
+{
+    window().DHTMLEdit1.set_DocumentHTML("<HTML><BODY><P>one two three</P><P>four</P></BODY></HTML>");
+    settle();
+    QPoint from = point_of("two");
+    QPoint to = point_of("four", 1);
+    QTest::mousePress(&browser(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, browser().mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&browser(), &move);
+    QTest::mouseRelease(&browser(), Qt::LeftButton, Qt::NoModifier, to);
+    auto text_place = [](const dhtml::editing::Position& position) {
+        if (position.node->type() != dhtml::NodeType::text)
+            return std::string("not in a text");
+        return static_cast<dhtml::Text*>(position.node)->data() + " " + std::to_string(position.offset);
+    };
+    EXPECT_TRUE(wait_until([&] { return text_place(window().DHTMLEdit1.editor().selection().focus()) == "four 1"; }));
+    EXPECT_EQ(text_place(window().DHTMLEdit1.editor().selection().anchor()), "one two three 4");
+}
+
+TEST_F(DHTMLEditPeering, ADropPastesWhereItFallsAndRaisesDragDrop)
+{
+    tessary_test::drop_text(view(), point_of("world"), "dropped ");
+    ASSERT_TRUE(wait_until([&] { return !window().events.empty() && window().events.back().starts_with("DragDrop"); }));
+    EXPECT_EQ(window().events.back(), "DragDrop <P>Hello dropped world</P>");
+}
+
+TEST_F(DHTMLEditPeering, PrintingGoesThroughTheBrowser)
+{
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    m_app.dispatch([&] { window().DHTMLEdit1.PrintDocument(); });
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(DHTMLEditPeering, TheWidgetLetsGoOfThePageWhenItsWindowUnloads)
+{
+    QPointer<DesignView> shown = &view();
+    m_app.dispatch([this] { window().unload(); });
+    window().DHTMLEdit1.set_DocumentHTML("<HTML><BODY><P>After</P></BODY></HTML>");
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    m_app.dispatch([this] { window().show(); });
+    settle();
+    EXPECT_EQ(script("document.body.innerText").toString(), "After");
+}
+
+}  // namespace
+}  // namespace view_test
