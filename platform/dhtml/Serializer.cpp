@@ -103,20 +103,40 @@ bool content_opens(const Element& element, bool page_start)
            is_head_content(static_cast<const Element*>(first)->tag());
 }
 
+// Whether the head in an html element writes anything (its tags or content).
+bool head_written(const Node& html)
+{
+    for (const Node* child = html.firstChild(); child; child = child->nextSibling()) {
+        const auto* head = child->is_element() ? static_cast<const Element*>(child) : nullptr;
+        if (head && head->tag() == Tag::head)
+            return head->kind() != Element::Kind::implied || first_written(*head);
+    }
+    return false;
+}
+
 // Whether an empty body the page never wrote stands where reading the page
-// again makes it, at the end of the page's text: in the page's html element,
-// with nothing after it that would have begun the body.
+// again makes it, at the end of the page's text, with nothing after it that
+// would have begun the body: in the page's html element, or beside it after
+// an element left open there (a head made after the page ended its html).
 bool body_at_page_end(const Element& body)
 {
-    const Node* html = body.parentNode();
-    if (!html || !html->is_element() || static_cast<const Element*>(html)->tag() != Tag::html ||
-        !html->parentNode() || html->parentNode()->type() != NodeType::document)
+    const Node* parent = body.parentNode();
+    bool in_html = parent && parent->is_element() && static_cast<const Element*>(parent)->tag() == Tag::html &&
+                   parent->parentNode() && parent->parentNode()->type() == NodeType::document;
+    const Node* before = body.previousSibling();
+    bool after_open = parent && parent->type() == NodeType::document && before && before->is_element() &&
+                      is_open_end(*before);
+    if (!in_html && !after_open)
         return false;
     for (const Node* level = &body; level->type() != NodeType::document; level = level->parentNode()) {
+        // Beside an html whose head wrote nothing, a start tag read again makes
+        // a head there (or is the body's), and the body comes after it.
+        bool beside_html = level->parentNode()->type() == NodeType::document && !head_written(*level);
         for (const Node* after = level->nextSibling(); after; after = after->nextSibling()) {
             bool shows = after->type() == NodeType::text &&
                          static_cast<const Text*>(after)->raw().find_first_not_of(" \t\n\r\f") != std::string_view::npos;
-            if (shows || opens_body(*after, false))
+            bool start_tag = after->is_element() && static_cast<const Element*>(after)->kind() == Element::Kind::tagged;
+            if (shows || opens_body(*after, false) || (beside_html && start_tag))
                 return false;
         }
     }

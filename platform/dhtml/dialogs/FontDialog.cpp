@@ -48,10 +48,13 @@ void FontDialog::fill()
     for (char size = '1'; size <= '7'; ++size)
         FontSize.add_item(std::string(1, size));
     namespace dc = design_command;
-    FontName.set_Text(editor().exec_command(dc::GETFONTNAME).value_or(""));
+    m_shown_name = editor().exec_command(dc::GETFONTNAME).value_or("");
     std::string size = editor().exec_command(dc::GETFONTSIZE).value_or("");
-    FontSize.set_ListIndex(size.size() == 1 && size[0] >= '1' && size[0] <= '7' ? size[0] - '1' : -1);
-    FontColor.set_Text(editor().exec_command(dc::GETFORECOLOR).value_or(""));
+    m_shown_size = size.size() == 1 && size[0] >= '1' && size[0] <= '7' ? size[0] - '1' : -1;
+    m_shown_colour = editor().exec_command(dc::GETFORECOLOR).value_or("");
+    FontName.set_Text(m_shown_name);
+    FontSize.set_ListIndex(m_shown_size);
+    FontColor.set_Text(m_shown_colour);
 }
 
 void FontDialog::OK_Click()
@@ -59,11 +62,11 @@ void FontDialog::OK_Click()
     namespace dc = design_command;
     bool applied = attempt([&] {
         editor().group([&] {
-            if (!FontName.Text().empty())
+            if (!FontName.Text().empty() && FontName.Text() != m_shown_name)
                 editor().exec_command(dc::SETFONTNAME, FontName.Text());
-            if (FontSize.ListIndex() >= 0)
+            if (FontSize.ListIndex() >= 0 && FontSize.ListIndex() != m_shown_size)
                 editor().exec_command(dc::SETFONTSIZE, FontSize.Text());
-            if (!FontColor.Text().empty())
+            if (!FontColor.Text().empty() && FontColor.Text() != m_shown_colour)
                 editor().exec_command(dc::SETFORECOLOR, FontColor.Text());
         });
     });

@@ -9,7 +9,7 @@
 namespace platform::dhtml::dialogs {
 
 // "Font": the font name, size (1 to 7) and colour of the selection, set as
-// one undo step; a box left empty leaves that part as it is.
+// one undo step; a box left empty or as it was filled leaves that part as it is.
 class FontDialog final : public EditorDialog {
 public:
     FontDialog();
@@ -28,6 +28,11 @@ private:
     void fill() override;
     void OK_Click();
     void Cancel_Click();
+
+    // What the boxes showed when the window opened.
+    std::string m_shown_name;
+    int m_shown_size = -1;
+    std::string m_shown_colour;
 };
 
 }  // namespace platform::dhtml::dialogs

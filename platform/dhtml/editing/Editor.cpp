@@ -3,6 +3,7 @@
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DomDump.h"
 #include "platform/dhtml/Serializer.h"
+#include "platform/dhtml/TreeBuilder.h"
 #include "platform/dhtml/editing/CommandActions.h"
 #include "platform/dhtml/editing/CommandTable.h"
 #include "platform/dhtml/editing/Range.h"
@@ -10,15 +11,31 @@
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 
+#include <algorithm>
+
 namespace platform::dhtml::editing {
 
 namespace {
 
+// Whether an element's content is read inside an open paragraph: a P around
+// it before a scope boundary.
+bool inside_paragraph(const Element& element)
+{
+    for (const Element* e = &element; e; e = e->parentElement()) {
+        if (e->tag() == Tag::p)
+            return true;
+        if (e->tag() == Tag::button || TreeBuilder::is_scope_boundary(e->tag()))
+            return false;
+    }
+    return false;
+}
+
 // Whether the part of the page an edit changed reads back as it stands: the
 // changed children of the innermost element holding every change (with the
 // texts next to them), written and read again in that element, are the same
-// nodes. A structure the page's text cannot hold (a DIV in a P, an item in an
-// item) fails here.
+// nodes; below the body, that element itself read in its parent; no block
+// that ends a paragraph inside one. A structure the page's text cannot hold (a
+// DIV in a P, an item in an item) fails here.
 bool changed_part_reads_back(Document& document)
 {
     Element* holder = document.body();
@@ -38,14 +55,29 @@ bool changed_part_reads_back(Document& document)
         }
         if (changed != 1 || !first->is_element() || !static_cast<Element*>(first)->takes_content())
             break;
+        // An element changed in itself (new, or its attributes) is the change.
+        bool changed_inside = false;
+        for (Node* child = first->firstChild(); child && !changed_inside; child = child->nextSibling())
+            changed_inside = !child->pristine();
+        if (!changed_inside)
+            break;
         holder = static_cast<Element*>(first);
     }
     if (!first)
         return true;
+    // Below the body the element itself is read again too: what changed in it
+    // may end it (a heading in a heading).
+    if (holder != document.body()) {
+        first = last = holder;
+        holder = holder->parentElement();
+    }
     while (first->previousSibling() && first->previousSibling()->type() == NodeType::text)
         first = first->previousSibling();
     while (last->nextSibling() && last->nextSibling()->type() == NodeType::text)
         last = last->nextSibling();
+    // A block that ends a paragraph ends the one it stands in, wherever that is.
+    if (inside_paragraph(*holder) && !fits_in_paragraph(*first, *last))
+        return false;
     std::string html;
     Serializer serializer(html);
     for (Node* node = first;; node = node->nextSibling()) {
@@ -89,10 +121,13 @@ Selection Editor::selection()
 
 void Editor::set_selection(const Selection& selection)
 {
+    Selection before = this->selection();
     if (selection.anchor().node && selection.focus().node)
         m_selection = path_of(selection);
     else
         m_selection.reset();
+    if (this->selection() != before)
+        forget_typing();
     document().notify_display_changed();
 }
 
@@ -195,6 +230,54 @@ void Editor::set_element_properties(std::string_view id, std::string_view style)
 
 void Editor::change(const std::function<void(Selection&)>& edit)
 {
+    change(edit, Step::own);
+}
+
+void Editor::type(const std::function<void(Selection&)>& edit)
+{
+    bool joins = m_typing_caret && *m_typing_caret == m_selection;
+    if (m_held_at != path_of(selection()))
+        m_held.clear();
+    change(edit, joins ? Step::joins_typing : Step::own);
+    if (m_group_depth == 0)
+        m_typing_caret = m_selection;
+}
+
+void Editor::hold_for_typing(FormatAction action, std::string_view value)
+{
+    SelectionPath at = path_of(selection());
+    if (m_held_at != at) {
+        m_held.clear();
+        m_held_at = at;
+    }
+    auto same = std::find_if(m_held.begin(), m_held.end(), [&](const HeldFormat& f) { return f.action == action; });
+    if (same == m_held.end())
+        m_held.push_back(HeldFormat { action, std::string(value) });
+    else if (value.empty())
+        m_held.erase(same);
+    else
+        same->value = value;
+}
+
+void Editor::apply_held_format(Selection& typed)
+{
+    std::vector<HeldFormat> held = std::move(m_held);
+    m_held.clear();
+    for (const HeldFormat& format : held) {
+        CommandContext context { *this, document(), typed, format.value };
+        format.action(context);
+        typed = context.selection;
+    }
+}
+
+void Editor::forget_typing()
+{
+    m_typing_caret.reset();
+    m_held.clear();
+}
+
+void Editor::change(const std::function<void(Selection&)>& edit, Step step)
+{
     // Edits work in the page's body, between its elements and in the texts the
     // user edits (not in scripts, styles, comments...).
     Selection current = selection();
@@ -206,7 +289,7 @@ void Editor::change(const std::function<void(Selection&)>& edit)
             actions::refuse("The selection is outside the page's editable content.");
     }
     if (m_group_depth == 0) {
-        transact(edit);
+        transact(edit, step);
         return;
     }
     Selection selection = this->selection();
@@ -214,10 +297,12 @@ void Editor::change(const std::function<void(Selection&)>& edit)
     m_selection = path_of(selection);
 }
 
-void Editor::transact(const std::function<void(Selection&)>& edit)
+void Editor::transact(const std::function<void(Selection&)>& edit, Step step)
 {
+    m_typing_caret.reset();
     sync_history();
     PageState before = capture();
+    bool joins = step == Step::joins_typing && m_history.stands_at(before.html);
     m_history.record(before);
     Selection selection = this->selection();
     try {
@@ -241,7 +326,11 @@ void Editor::transact(const std::function<void(Selection&)>& edit)
         document().notify_display_changed();
         return;
     }
-    m_history.commit(std::move(after));
+    if (joins)
+        m_history.amend(std::move(after));
+    else
+        m_history.commit(std::move(after));
+    m_held.clear();
     document().content_changed();
 }
 
@@ -272,6 +361,7 @@ void Editor::undo()
     m_history.record(capture());
     if (!m_history.can_undo())
         actions::refuse("There is nothing to undo.");
+    forget_typing();
     restore(m_history.undo());
     document().content_changed();
 }
@@ -282,6 +372,7 @@ void Editor::redo()
     m_history.record(capture());
     if (!m_history.can_redo())
         actions::refuse("There is nothing to redo.");
+    forget_typing();
     restore(m_history.redo());
     document().content_changed();
 }
@@ -304,6 +395,7 @@ void Editor::document_replaced()
 {
     m_history.clear();
     m_selection.reset();
+    forget_typing();
 }
 
 void Editor::sync_history()

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::dhtml {
 class DesignEngine;
@@ -18,6 +19,7 @@ namespace platform::dhtml::editing {
 
 class Clipboard;
 class EditingDialogs;
+struct CommandContext;
 
 // The editing side of the design view: the selection, the commands by their
 // published numbers, undo and redo. Every change of the page is one undo step
@@ -80,6 +82,19 @@ public:
     // A change of the page as one undo step: edit gets the selection and leaves
     // the selection it ends with. When edit throws, the page is put back.
     void change(const std::function<void(Selection&)>& edit);
+    // Typing at the caret: a change that joins the undo step of the typing
+    // before it when the caret stands where that left it and nothing else ran
+    // in between.
+    void type(const std::function<void(Selection&)>& edit);
+
+    // A formatting command given at a caret with nothing to format waits for
+    // the text typed there next; the same command again takes it back (a
+    // command with a value replaces its earlier value). Moving the caret or
+    // changing the page otherwise drops what waits.
+    using FormatAction = void (*)(CommandContext&);
+    void hold_for_typing(FormatAction action, std::string_view value);
+    // Applies what waits to the text the selection holds (what was just typed).
+    void apply_held_format(Selection& typed);
     // Runs steps (commands, changes) as one undo step, which tells the
     // observers once at its end; when a step throws, the page is put back as
     // it was before the first.
@@ -97,7 +112,10 @@ public:
 private:
     template<class Action>
     void apply(Action action);
-    void transact(const std::function<void(Selection&)>& edit);
+    enum class Step { own, joins_typing };
+    void change(const std::function<void(Selection&)>& edit, Step step);
+    void forget_typing();
+    void transact(const std::function<void(Selection&)>& edit, Step step = Step::own);
     void sync_history();
     PageState capture();
     PageState capture(std::string html);
@@ -110,6 +128,15 @@ private:
     std::optional<SelectionPath> m_selection;
     UndoHistory m_history;
     int m_group_depth = 0;
+    // Where the last typing left the caret, while the next typing there joins its undo step.
+    std::optional<SelectionPath> m_typing_caret;
+    struct HeldFormat {
+        FormatAction action;
+        std::string value;
+    };
+    // The formatting that waits for typing at the caret m_held_at.
+    std::vector<HeldFormat> m_held;
+    SelectionPath m_held_at;
 };
 
 }  // namespace platform::dhtml::editing

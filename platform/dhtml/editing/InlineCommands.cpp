@@ -1,22 +1,20 @@
 #include "platform/dhtml/Document.h"
-#include "platform/dhtml/HtmlColour.h"
 #include "platform/dhtml/TagAttributes.h"
+#include "platform/dhtml/editing/BlockStructure.h"
 #include "platform/dhtml/editing/CommandActions.h"
+#include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
+#include "platform/dhtml/editing/ShownFont.h"
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_set>
 
 namespace platform::dhtml::editing::actions {
 
 namespace {
-
-// The font a selection without FONT elements shows.
-constexpr std::string_view k_default_face = "Times New Roman";
-constexpr int k_default_size = 3;
-constexpr std::string_view k_default_colour = "#000000";
 
 using Names = std::initializer_list<std::string_view>;
 
@@ -112,50 +110,126 @@ void take_out_of(Element& element, Text& text)
         remove_node(element);
 }
 
+bool is_blank_text(const Node* node)
+{
+    return is_text(node) && static_cast<const Text*>(node)->raw().find_first_not_of(" \t\r\n\f") == std::string_view::npos;
+}
+
+// The selected texts lifted to the highest inline elements all of whose texts
+// are selected, in tree order, in runs of siblings (with the blanks between
+// them): what one element can stand around.
+std::vector<std::vector<Node*>> covered_runs(const std::vector<Text*>& texts)
+{
+    std::unordered_set<const Node*> selected(texts.begin(), texts.end());
+    auto covered = [&](const Node& element) {
+        for (const Node* n = element.firstChild(); n; n = n->next_in_tree(&element))
+            if (is_text(n) && !selected.contains(n) && !is_blank_text(n))
+                return false;
+        return true;
+    };
+    auto inline_element = [](const Node& node) {
+        const auto* element = node.is_element() ? static_cast<const Element*>(&node) : nullptr;
+        return element && element->kind() == Element::Kind::tagged && element->takes_content() &&
+               !is_block_element(*element) && element->content_model() == ContentModel::normal;
+    };
+    std::vector<std::vector<Node*>> runs;
+    for (Text* text : texts) {
+        Node* top = text;
+        while (top->parentNode() && inline_element(*top->parentNode()) && covered(*top->parentNode()))
+            top = top->parentNode();
+        if (!runs.empty() && runs.back().back() == top)
+            continue;
+        Node* after = runs.empty() ? nullptr : runs.back().back()->nextSibling();
+        std::vector<Node*> blanks;
+        while (after && after != top && is_blank_text(after)) {
+            blanks.push_back(after);
+            after = after->nextSibling();
+        }
+        if (after == top) {
+            runs.back().insert(runs.back().end(), blanks.begin(), blanks.end());
+            runs.back().push_back(top);
+        } else {
+            runs.push_back({ top });
+        }
+    }
+    return runs;
+}
+
+// At a caret with nothing to format, a formatting command waits for the text
+// typed there next.
+bool held_for_typing(CommandContext& context, Editor::FormatAction action)
+{
+    if (!context.selection.collapsed() || !formatting_segments(word_or_selection(context.selection)).empty())
+        return false;
+    context.editor.hold_for_typing(action, context.value);
+    return true;
+}
+
+// Bold, italic or underline over the selection: one element around each run
+// of what the selection covers, the same formatting inside taken away; off
+// when all of it has it.
 void toggle(CommandContext& context, Names tags, std::string_view name)
 {
     bool on = all_within(word_or_selection(context.selection), tags);
-    for (Text* text : isolate_selected(context)) {
-        if (!on) {
-            wrap(*text, *text, name);
-            continue;
-        }
+    std::vector<Text*> texts = isolate_selected(context);
+    for (Text* text : texts)
         for (Element* element : ancestors_with(*text, tags))
             take_out_of(*element, *text);
+    if (on)
+        return;
+    for (const std::vector<Node*>& run : covered_runs(texts))
+        wrap(*run.front(), *run.back(), name);
+}
+
+// The attribute goes from the FONT elements in a subtree; one left without
+// attributes goes too.
+void clear_font_attribute(Node& root, std::string_view name)
+{
+    std::vector<Element*> fonts;
+    for (Node* node = &root; node; node = node->next_in_tree(&root))
+        if (node->is_element() && static_cast<Element*>(node)->tag() == Tag::font &&
+            static_cast<Element*>(node)->attribute(name))
+            fonts.push_back(static_cast<Element*>(node));
+    for (Element* font : fonts) {
+        Attributes attributes = font->attributes();
+        drop_attribute(attributes, name);
+        if (attributes.empty())
+            unwrap(*font);
+        else
+            replace_attributes(*font, attributes);
     }
 }
 
-// Sets one attribute of a FONT element over each selected text: on the FONT
-// that holds just that text, else on a new one.
+// Sets one attribute of a FONT element over each run of what the selection
+// covers: on the FONT that is the run, else on a new one around it (the
+// attribute going from FONT elements inside).
 void set_font_attribute(CommandContext& context, std::string_view name, std::string_view value)
 {
-    for (Text* text : isolate_selected(context)) {
-        Element* parent = text->parentElement();
-        if (parent && parent->tag() == Tag::font && !text->previousSibling() && !text->nextSibling() &&
-            parent->kind() == Element::Kind::tagged) {
-            Attributes attributes = parent->attributes();
+    for (std::vector<Node*> run : covered_runs(isolate_selected(context))) {
+        auto* font = run.size() == 1 && run.front()->is_element() ? static_cast<Element*>(run.front()) : nullptr;
+        if (font && font->tag() == Tag::font) {
+            Attributes attributes = font->attributes();
             put_attribute(attributes, name, value);
-            replace_attributes(*parent, attributes);
-        } else {
-            wrap(*text, *text, "FONT", { { std::string(name), std::string(value) } });
+            replace_attributes(*font, attributes);
+            continue;
+        }
+        Element& wrapper = wrap(*run.front(), *run.back(), "FONT", { { std::string(name), std::string(value) } });
+        for (Node* child = wrapper.firstChild(); child;) {
+            Node* next = child->nextSibling();
+            clear_font_attribute(*child, name);
+            child = next;
         }
     }
 }
 
-// The value a FONT attribute gives the selection: "" when its texts differ.
-std::string font_value(CommandContext& context, std::string_view attribute,
-    std::string (*read)(std::string_view value), std::string_view fallback)
+// What the formatted nodes of the selection show: "" when they differ.
+template<class Read>
+std::string shown_value(CommandContext& context, Read read)
 {
     std::vector<Node*> nodes = formatted_nodes(context.selection);
     std::string result;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        std::string value(fallback);
-        for (Element* font : ancestors_with(*nodes[i], { "font" })) {
-            if (auto given = font->attribute(attribute)) {
-                value = read(*given);
-                break;
-            }
-        }
+        std::string value = read(*nodes[i]);
         if (i == 0)
             result = value;
         else if (value != result)
@@ -172,49 +246,25 @@ std::string trimmed(std::string_view s)
     return std::string(s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1));
 }
 
-std::string read_face(std::string_view value)
-{
-    return trimmed(value);
-}
-
-// FONT sizes: 1 to 7, or relative to 3 ("+1", "-2").
-std::string read_size(std::string_view value)
-{
-    std::string text = trimmed(value);
-    int sign = 0;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        sign = text[0] == '+' ? 1 : -1;
-        text.erase(0, 1);
-    }
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::to_string(k_default_size);
-    int number = std::stoi(text);
-    int size = sign == 0 ? number : k_default_size + sign * number;
-    return std::to_string(std::clamp(size, 1, 7));
-}
-
-// "#RRGGBB" for a colour, "" for anything else.
-std::string colour_text(std::string_view value)
-{
-    std::string colour = normalized_colour(trimmed(value));
-    if (colour.size() != 7 || colour[0] != '#' || colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-        return {};
-    for (char& c : colour)
-        if (c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
-    return colour;
-}
-
-std::string read_colour(std::string_view value)
-{
-    return colour_text(value);
-}
-
 }  // namespace
 
-void bold(CommandContext& context) { toggle(context, { "b", "strong" }, "B"); }
-void italic(CommandContext& context) { toggle(context, { "i", "em" }, "I"); }
-void underline(CommandContext& context) { toggle(context, { "u" }, "U"); }
+void bold(CommandContext& context)
+{
+    if (!held_for_typing(context, bold))
+        toggle(context, { "b", "strong" }, "B");
+}
+
+void italic(CommandContext& context)
+{
+    if (!held_for_typing(context, italic))
+        toggle(context, { "i", "em" }, "I");
+}
+
+void underline(CommandContext& context)
+{
+    if (!held_for_typing(context, underline))
+        toggle(context, { "u" }, "U");
+}
 
 bool is_bold(CommandContext& context) { return all_within(context.selection, { "b", "strong" }); }
 bool is_italic(CommandContext& context) { return all_within(context.selection, { "i", "em" }); }
@@ -222,17 +272,17 @@ bool is_underlined(CommandContext& context) { return all_within(context.selectio
 
 std::string font_name(CommandContext& context)
 {
-    return font_value(context, "face", read_face, k_default_face);
+    return shown_value(context, shown_face);
 }
 
 std::string font_size(CommandContext& context)
 {
-    return font_value(context, "size", read_size, std::to_string(k_default_size));
+    return shown_value(context, [](const Node& node) { return std::to_string(shown_size(node)); });
 }
 
 std::string fore_color(CommandContext& context)
 {
-    return font_value(context, "color", read_colour, k_default_colour);
+    return shown_value(context, shown_colour);
 }
 
 void set_font_name(CommandContext& context)
@@ -240,7 +290,8 @@ void set_font_name(CommandContext& context)
     std::string face = trimmed(context.value);
     if (face.empty())
         refuse("A font name is needed.");
-    set_font_attribute(context, "face", face);
+    if (!held_for_typing(context, set_font_name))
+        set_font_attribute(context, "face", face);
 }
 
 void set_font_size(CommandContext& context)
@@ -248,18 +299,17 @@ void set_font_size(CommandContext& context)
     std::string size = trimmed(context.value);
     if (size.size() != 1 || size[0] < '1' || size[0] > '7')
         refuse("The font size must be a number from 1 to 7.");
-    set_font_attribute(context, "size", size);
+    if (!held_for_typing(context, set_font_size))
+        set_font_attribute(context, "size", size);
 }
 
 void set_fore_color(CommandContext& context)
 {
-    std::string colour = colour_text(context.value);
+    std::string colour = text::ascii_lower(colour_text(context.value));
     if (colour.empty())
         refuse("\"" + std::string(context.value) + "\" is no colour.");
-    for (char& c : colour)
-        if (c >= 'A' && c <= 'F')
-            c = static_cast<char>(c - 'A' + 'a');
-    set_font_attribute(context, "color", colour);
+    if (!held_for_typing(context, set_fore_color))
+        set_font_attribute(context, "color", colour);
 }
 
 std::string link_url(CommandContext& context)

@@ -4,6 +4,7 @@
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/TreeBuilder.h"
+#include "platform/dhtml/editing/BlockStructure.h"
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 #include "platform/text/Utf8.h"
@@ -172,6 +173,8 @@ std::string selected_html(const Selection& selection)
     return out;
 }
 
+constexpr std::string_view k_source_blanks = " \t\r\n\f";
+
 std::string selected_text(const Selection& selection)
 {
     std::string out;
@@ -179,13 +182,27 @@ std::string selected_text(const Selection& selection)
     Position end = selection.end();
     if (!start.node || selection.collapsed())
         return out;
+    // A line end between the texts of two blocks (paragraphs, items, cells).
+    Element* last_block = nullptr;
     for_each_node(start, end, [&](Node& node) {
         if (node.type() == NodeType::text) {
             auto& text = static_cast<Text&>(node);
             std::uint32_t from = &node == start.node ? start.offset : 0;
             std::uint32_t to = &node == end.node ? end.offset : node_length(node);
-            if (from < to && is_editable(text))
-                out += text_slice(text, from, to);
+            if (from >= to || !is_editable(text) || is_invisible_blank(text))
+                return true;
+            std::string slice = text_slice(text, from, to);
+            Element* block = enclosing_block(text);
+            if (last_block && block != last_block) {
+                // The blanks at a block's edges show nothing.
+                if (!out.ends_with("\r\n")) {
+                    out.erase(out.find_last_not_of(k_source_blanks) + 1);
+                    out += "\r\n";
+                }
+                slice.erase(0, slice.find_first_not_of(k_source_blanks));
+            }
+            last_block = block;
+            out += slice;
         } else if (node.is_element() && static_cast<Element&>(node).tag() == Tag::br) {
             out += "\r\n";
         }
@@ -256,13 +273,17 @@ Selection insert_html(const Position& position, std::string_view html)
     Document& document = position.node->ownerDocument();
     auto [parent, before] = insertion_point(position);
     Element& holder = document.parse_content(static_cast<Element&>(*parent), html);
-    // Blocks that would end a paragraph around the place go after it.
+    // Blocks that would end a paragraph around the place go after it; headings
+    // go after a heading around it too.
     if (holder.firstChild() && !fits_in_paragraph(*holder.firstChild(), *holder.lastChild())) {
+        bool headings = false;
+        for (Node* node = holder.firstChild(); node; node = node->nextSibling())
+            headings = headings || (node->is_element() && is_heading(static_cast<Element*>(node)->tag()));
         for (Node* around = parent; around && around->is_element(); around = around->parentNode()) {
             Tag tag = static_cast<Element*>(around)->tag();
             if (tag == Tag::button || TreeBuilder::is_scope_boundary(tag))
                 break;
-            if (tag == Tag::p) {
+            if (tag == Tag::p || (headings && is_heading(tag))) {
                 before = around->nextSibling();
                 parent = around->parentNode();
             }

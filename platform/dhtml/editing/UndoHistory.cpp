@@ -18,6 +18,13 @@ void UndoHistory::commit(const PageState& after)
     push(after);
 }
 
+void UndoHistory::amend(const PageState& after)
+{
+    if (can_undo())
+        undo();
+    push(after);
+}
+
 void UndoHistory::push(const PageState& state)
 {
     if (!m_marks.empty()) {

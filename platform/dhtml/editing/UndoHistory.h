@@ -31,6 +31,9 @@ public:
     void record(const PageState& current);
     // After a change: the new state, which becomes the current one.
     void commit(const PageState& after);
+    // After a change that continues the one before (typing on): the new state
+    // takes the current one's place, so one undo goes back over both.
+    void amend(const PageState& after);
 
     // Whether the current state is that page (an empty history stands at any).
     bool stands_at(const std::string& html) const { return m_marks.empty() || m_html == html; }

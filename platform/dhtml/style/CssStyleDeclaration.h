@@ -35,6 +35,9 @@ public:
     explicit CssStyleDeclaration(std::string_view css_text);
 
     std::string cssText() const;
+    // The value of a property (lower case name) by its own declaration or a
+    // shorthand after it; "" when none sets it.
+    std::string getPropertyValue(std::string_view name) const { return value_of(name); }
     void set_cssText(std::string_view css_text);
 
     // "normal", a number, a non-negative length or percentage.

@@ -68,7 +68,7 @@ void insert_text(editing::Editor& editor, std::string_view typed)
 {
     if (typed.empty())
         return;
-    editor.change([&](Selection& selection) {
+    editor.type([&](Selection& selection) {
         Position place = caret_place(delete_selection(selection));
         Text& text = text_at(place);
         std::u32string data = to_u32(text.data());
@@ -82,7 +82,11 @@ void insert_text(editing::Editor& editor, std::string_view typed)
         if (!is_preformatted(text))
             keep_blanks_visible(data, at, at + inserted.size());
         editing::set_text(text, to_utf8(data));
-        selection = Selection::caret(Position { &text, static_cast<std::uint32_t>(at + inserted.size()) });
+        auto from = static_cast<std::uint32_t>(at);
+        auto to = static_cast<std::uint32_t>(at + inserted.size());
+        Selection typed(Position { &text, from }, Position { &text, to });
+        editor.apply_held_format(typed);
+        selection = Selection::caret(typed.end());
     });
 }
 

@@ -16,7 +16,9 @@ namespace platform::dhtml::typing {
 // start or end of a text, or beside another blank) goes in as a no-break space,
 // and a no-break space typed earlier becomes a blank again once a character
 // follows it. The no-break space that holds an empty paragraph open gives way
-// to the first character typed into it.
+// to the first character typed into it. Formatting given at the caret just
+// before applies to the typed text; typing on at the caret is one undo step
+// with the typing before it.
 void insert_text(editing::Editor& editor, std::string_view text);
 
 // Backspace: the selection, or the character before the caret; at the start of

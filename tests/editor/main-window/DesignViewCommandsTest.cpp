@@ -75,6 +75,20 @@ TEST_F(DesignViewCommands, FormatPainterAlternatesBetweenCopyAndApply)
     EXPECT_TRUE(item.Checked());
 }
 
+TEST_F(DesignViewCommands, FormatPainterCopiesWhatTheTextShows)
+{
+    main().DHTMLEdit1.DOM().activeElement()->set_innerHTML(
+        "<h3><span style=\"color: green; font-family: Arial\">Source</span></h3><p>target</p>");
+    Menu& item = main().menu_item("dgyet4wgf");
+    main().DHTMLEdit1.editor().select_text("Source");
+    input::menu(item);
+    main().DHTMLEdit1.editor().select_text("target");
+    input::menu(item);
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(),
+        "<h3><span style=\"color: green; font-family: Arial\">Source</span></h3>"
+        "<p><FONT color=#008000 face=Arial size=4>target</FONT></p>");
+}
+
 TEST_F(DesignViewCommands, FunctionKeysReachTheirMenuItems)
 {
     input::key(main().Text4, *parse_key("F3"));

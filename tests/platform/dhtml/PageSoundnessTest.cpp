@@ -120,6 +120,33 @@ TEST_P(Structure, EveryPageHasABodyThatTakesContent)
 INSTANTIATE_TEST_SUITE_P(Pages, Structure, testing::ValuesIn(k_structures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Head content after the page closed its html: the empty body reading makes
+// at the end needs no tag of its own.
+TEST(Loading, HeadContentAfterTheHtmlEndTagIsWrittenAsItWas)
+{
+    for (std::string page : {"<html></html><title>x</title>", "<html></html><script>go()</script>",
+                             "<html><head></head></html><script>go()", "<html></html><?-- ><script><!--<script <",
+                             "<head></html>", "<html></html>", "<head></html><head>", "<head></html><meta>"}) {
+        DesignEngine engine;
+        engine.DOM().load(page);
+        EXPECT_EQ(engine.DOM().serialize(), page);
+        EXPECT_EQ(read_back_difference(engine.DOM()), "") << page;
+    }
+}
+
+// A body emptied in an html the page closed before head content or a second
+// head: its tag keeps it there.
+TEST(Putting, AnEmptiedBodyBeforeHeadContentAfterTheHtml)
+{
+    for (std::string after : {"<noframes>", "<head>"}) {
+        DesignEngine engine;
+        engine.DOM().load("x</html>" + after);
+        engine.DOM().body()->set_innerHTML("");
+        EXPECT_EQ(engine.DOM().serialize(), "<HTML><BODY></html>" + after);
+        EXPECT_EQ(read_back_difference(engine.DOM()), "") << after;
+    }
+}
+
 // The generator meta tag goes where it stays an element: reading the page
 // with it and writing it again adds no second one.
 TEST(GeneratorMetaTag, StaysAnElementAfterACommentLeftOpen)

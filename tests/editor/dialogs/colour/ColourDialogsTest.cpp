@@ -135,6 +135,19 @@ TEST_F(ColourDialogs, TextColourOkColoursTheSelectionFromTheSlidersAndCloses)
     EXPECT_TRUE(main().Enabled());
 }
 
+TEST_F(ColourDialogs, TextColourOkAtACaretColoursWhatIsTypedNext)
+{
+    load_page("<html><head></head><body><p>Plain words</p></body></html>");
+    main().DHTMLEdit1.select("words");
+    auto& editor = main().DHTMLEdit1.editor();
+    editor.set_selection(platform::dhtml::editing::Selection::caret(editor.selection().end()));
+    Form21& dialog = open<Form21>();
+    input::scroll(dialog.Slider1, 255);
+    input::click(dialog.Command1);
+    input::type(main().DHTMLEdit1, "!");
+    EXPECT_EQ(main().DHTMLEdit1.DOM().activeElement()->innerHTML(), "<p>Plain words<FONT color=#ff0000>!</FONT></p>");
+}
+
 // Background colour
 
 TEST_F(ColourDialogs, BackgroundOkSetsThePagesBackgroundAndCloses)

@@ -151,6 +151,23 @@ TEST_F(Dialogs, FontSetsNameSizeAndColourAsOneStep)
     EXPECT_FALSE(forms::form<FontDialog>().loaded());
 }
 
+TEST_F(Dialogs, FontOkChangesOnlyWhatWasChanged)
+{
+    load("<P>Hello <span style=\"color: green\">world</span></P>");
+    std::string out = script(
+        "select Form1.DHTMLEdit1 \"world\"\n"
+        "call Form1.DHTMLEdit1.ExecCommand 5009\n"
+        "click FontDialog.OK\n"
+        "print Form1.DHTMLEdit1.DocumentHTML\n"
+        "call Form1.DHTMLEdit1.ExecCommand 5009\n"
+        "choose FontDialog.FontSize \"5\"\n"
+        "click FontDialog.OK\n"
+        "print Form1.DHTMLEdit1.DocumentHTML\n");
+    EXPECT_EQ(out,
+        "<P>Hello <span style=\"color: green\">world</span></P>\n"
+        "<P>Hello <FONT size=5><span style=\"color: green\">world</span></FONT></P>\n");
+}
+
 TEST_F(Dialogs, FontRefusesABadColourAndStaysOpen)
 {
     load("<P>Hello</P>");

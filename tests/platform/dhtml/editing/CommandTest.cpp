@@ -2,7 +2,9 @@
 // the command, the page and selection after; then undo and redo of each.
 #include "tests/platform/dhtml/editing/EditingFixture.h"
 
+#include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/editing/CommandTable.h"
+#include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 
 #include <ostream>
@@ -38,7 +40,17 @@ const EditCase k_edits[] = {
         "<P>O<B>ne</B></P><P><B>Tw</B>o</P>", "<P><B>ne</B></P><P><B>Tw</B></P>" },
     { "bold_keeps_references", "<P>caf&eacute; &mdash; &copy; 2</P>", "\xE2\x80\x94 \xC2\xA9", Where::text, dc::BOLD,
         "", "<P>caf&eacute; <B>&mdash; &copy;</B> 2</P>", "&mdash; &copy;" },
+    { "bold_over_partly_bold", "<P>One <B>two</B> three</P>", "One two three", Where::text, dc::BOLD, "",
+        "<P><B>One two three</B></P>", "One two three" },
+    { "bold_over_nested_pieces", "<P>a <I>b <B>c</B></I> d</P>", "a b c d", Where::text, dc::BOLD, "",
+        "<P><B>a <I>b c</I> d</B></P>", "a <I>b c</I> d" },
+    { "bold_over_paragraphs_once_each", "<P>One <B>two</B></P><P>three</P>", "One twothree", Where::text, dc::BOLD, "",
+        "<P><B>One two</B></P><P><B>three</B></P>", "<P><B>One two</B></P><P><B>three</B></P>" },
     { "italic", "<P>Hello world</P>", "Hello", Where::text, dc::ITALIC, "", "<P><I>Hello</I> world</P>", "Hello" },
+    { "italic_over_partly_italic", "<P>a <I>b</I> c d</P>", "a b c", Where::text, dc::ITALIC, "",
+        "<P><I>a b c</I> d</P>", "a b c" },
+    { "underline_over_a_link", "<P>a <A href=x>b</A> c</P>", "a b c", Where::text, dc::UNDERLINE, "",
+        "<P><U>a <A href=x>b</A> c</U></P>", "a <A href=x>b</A> c" },
     { "italic_em_off", "<P><em>Hello</em></P>", "Hello", Where::text, dc::ITALIC, "", "<P>Hello</P>", "Hello" },
     { "underline", "<P>Hello world</P>", "lo w", Where::text, dc::UNDERLINE, "", "<P>Hel<U>lo w</U>orld</P>", "lo w" },
     { "fore_color", "<P>Hello world</P>", "world", Where::text, dc::SETFORECOLOR, "#FF0000",
@@ -51,6 +63,11 @@ const EditCase k_edits[] = {
     { "font_name_blanks", "<P>Hi</P>", "Hi", Where::text, dc::SETFONTNAME, "Times New Roman",
         "<P><FONT face=\"Times New Roman\">Hi</FONT></P>", "Hi" },
     { "font_size", "<P>Hi</P>", "Hi", Where::text, dc::SETFONTSIZE, "7", "<P><FONT size=7>Hi</FONT></P>", "Hi" },
+    { "font_size_over_partly_sized", "<P>One <FONT size=2>two</FONT> three</P>", "One two three", Where::text,
+        dc::SETFONTSIZE, "5", "<P><FONT size=5>One two three</FONT></P>", "One two three" },
+    { "font_size_keeps_other_attributes", "<P>One <FONT size=2 color=red>two</FONT> three</P>", "One two three",
+        Where::text, dc::SETFONTSIZE, "5", "<P><FONT size=5>One <FONT color=red>two</FONT> three</FONT></P>",
+        "One <FONT color=red>two</FONT> three" },
     { "justify_center", "<P>Hello</P>", "ell", Where::text, dc::JUSTIFYCENTER, "", "<P align=center>Hello</P>", "ell" },
     { "justify_right_loose_text", "Hello<BR>there<P>x</P>", "there", Where::caret, dc::JUSTIFYRIGHT, "",
         "<P align=right>Hello<BR>there</P><P>x</P>", "" },
@@ -234,7 +251,26 @@ const ReadCase k_reads[] = {
     { "colour_default", "<P>Hi</P>", "Hi", Where::text, dc::GETFORECOLOR, "#000000" },
     { "colour_name", "<P><font color=red>Hi</font></P>", "Hi", Where::text, dc::GETFORECOLOR, "#FF0000" },
     { "colour_hex", "<P><font color=\"#00a0ff\">Hi</font></P>", "Hi", Where::caret, dc::GETFORECOLOR, "#00A0FF" },
-    { "colour_not_a_colour", "<P><font color=\"bluish\">Hi</font></P>", "Hi", Where::text, dc::GETFORECOLOR, "" },
+    { "colour_not_a_colour", "<P><font color=\"bluish\">Hi</font></P>", "Hi", Where::text, dc::GETFORECOLOR, "#000000" },
+    { "name_of_style", "<P style=\"font-family: Verdana, sans-serif\">Hi</P>", "Hi", Where::text, dc::GETFONTNAME,
+        "Verdana, sans-serif" },
+    { "name_style_inside_font", "<font face=Arial><span style=\"FONT-FAMILY: Courier\">Hi</span></font>", "Hi",
+        Where::text, dc::GETFONTNAME, "Courier" },
+    { "size_of_style_pixels", "<P><span style=\"font-size: 24px\">Hi</span></P>", "Hi", Where::text, dc::GETFONTSIZE, "5" },
+    { "size_of_style_points", "<P style=\"font-size:8pt\">Hi</P>", "Hi", Where::text, dc::GETFONTSIZE, "1" },
+    { "size_of_style_keyword", "<P style=\"font-size:x-large\">Hi</P>", "Hi", Where::text, dc::GETFONTSIZE, "5" },
+    { "size_style_relative_to_font", "<font size=4><span style=\"font-size:200%\">Hi</span></font>", "Hi", Where::text,
+        dc::GETFONTSIZE, "6" },
+    { "size_of_heading", "<H1>Hi</H1>", "Hi", Where::text, dc::GETFONTSIZE, "6" },
+    { "size_of_small_heading", "<H6>Hi</H6>", "Hi", Where::caret, dc::GETFONTSIZE, "1" },
+    { "size_mixed_heading", "<H2>A</H2><P>B</P>", "AB", Where::text, dc::GETFONTSIZE, "" },
+    { "colour_of_style", "<P><span style=\"color: green\">Hi</span></P>", "Hi", Where::text, dc::GETFORECOLOR, "#008000" },
+    { "colour_of_parent_style", "<DIV style=\"COLOR: #123456\"><P>Hi</P></DIV>", "Hi", Where::text, dc::GETFORECOLOR,
+        "#123456" },
+    { "colour_of_body_text", "<html><body text=navy><P>Hi</P></body></html>", "Hi", Where::text, dc::GETFORECOLOR,
+        "#000080" },
+    { "colour_font_inside_body_text", "<html><body text=navy><font color=red>A</font>B</body></html>", "AB", Where::text,
+        dc::GETFORECOLOR, "" },
     { "colour_mixed", "<P><font color=red>A</font>B</P>", "AB", Where::text, dc::GETFORECOLOR, "" },
 };
 
@@ -287,6 +323,25 @@ TEST_F(Commands, CopyPutsHtmlAndTextOnTheClipboardAndChangesNothing)
     EXPECT_EQ(m_counter.count, 0);
 }
 
+TEST_F(Commands, CopiedTextHasALineEndBetweenParagraphsAndItems)
+{
+    const struct {
+        const char* page;
+        const char* text;
+    } cases[] = {
+        { "<P>One</P>\n<P>Two</P>", "One\r\nTwo" },
+        { "<UL>\n<LI>one\n<LI>two</LI></UL><P>three</P>", "one\r\ntwo\r\nthree" },
+        { "<H1>Title</H1>loose <B>text</B><DIV><P>in</P></DIV>", "Title\r\nloose text\r\nin" },
+        { "<P>line<BR></P><P>next</P>", "line\r\nnext" },
+    };
+    for (const auto& c : cases) {
+        load(c.page);
+        run(dc::SELECTALL);
+        run(dc::COPY);
+        EXPECT_EQ(m_clipboard.m_text, c.text) << c.page;
+    }
+}
+
 TEST_F(Commands, DeleteAtATextsEndTakesTheNextCharacterOfItsParagraph)
 {
     load("<P>Hel<B>lo</B> you</P>");
@@ -337,6 +392,42 @@ TEST_F(Commands, PasteTakesTheHtmlElseTheText)
     run(dc::UNDO);
     run(dc::UNDO);
     EXPECT_EQ(page(), "<P>Hello world</P>");
+}
+
+TEST_F(Commands, PastedBlocksGoAfterTheParagraphOrHeadingTheyWouldEnd)
+{
+    const struct {
+        const char* page;
+        const char* pasted;
+        const char* after;
+    } cases[] = {
+        { "<P>Hello world</P>", "<P>new</P>", "<P>Hello world</P><P>new</P>" },
+        { "<H1>Hello world</H1>", "<H1>new</H1>", "<H1>Hello world</H1><H1>new</H1>" },
+        { "<H1>Hello world</H1>", "<P>new</P>", "<H1>Hello <P>new</P>world</H1>" },
+    };
+    for (const auto& c : cases) {
+        load(c.page);
+        select("world", true);
+        m_clipboard.put(c.pasted, "new");
+        run(dc::PASTE);
+        EXPECT_EQ(page(), c.after) << c.pasted;
+        EXPECT_EQ(read_back_difference(m_engine.DOM()), "") << c.pasted;
+    }
+}
+
+// The page must read back as it stands after every change: a block put into
+// an element inside a paragraph would end that paragraph.
+TEST_F(Commands, AChangeThatWouldEndAParagraphAroundItIsRefused)
+{
+    for (const char* block : { "P", "DIV", "H1" }) {
+        load("<P>Hello <SPAN>big</SPAN> world</P>");
+        EXPECT_THROW(m_editor.change([&](Selection&) {
+            Node& paragraph = *m_engine.DOM().body()->firstChild();
+            Node& span = *paragraph.firstChild()->nextSibling();
+            insert_node(span, new_element(m_engine.DOM(), block), nullptr);
+        }), Error) << block;
+        EXPECT_EQ(page(), "<P>Hello <SPAN>big</SPAN> world</P>");
+    }
 }
 
 // A list over paragraphs and items is one list; the same command again gives
@@ -491,13 +582,13 @@ TEST_F(Commands, AGroupIsOneUndoStepAndFailsAsAWhole)
         run(dc::BOLD);
         run(dc::SETFONTSIZE, "5");
     });
-    EXPECT_EQ(page(), "<P>Hello <B><FONT size=5>world</FONT></B></P>");
+    EXPECT_EQ(page(), "<P>Hello <FONT size=5><B>world</B></FONT></P>");
     EXPECT_EQ(m_counter.count, 1);
     EXPECT_THROW(m_editor.group([&] {
         run(dc::ITALIC);
         run(dc::SETFONTSIZE, "0");
     }), Error);
-    EXPECT_EQ(page(), "<P>Hello <B><FONT size=5>world</FONT></B></P>");
+    EXPECT_EQ(page(), "<P>Hello <FONT size=5><B>world</B></FONT></P>");
     run(dc::UNDO);
     EXPECT_EQ(page(), "<P>Hello world</P>");
     EXPECT_EQ(selected(), "world");

@@ -57,6 +57,20 @@ TEST(UndoHistory, AnotherPageDropsTheRedoSteps)
     EXPECT_FALSE(history.can_undo());
 }
 
+TEST(UndoHistory, AnAmendedStateTakesTheCurrentOnesPlace)
+{
+    UndoHistory history;
+    history.record(page("a", 1));
+    history.commit(page("ab", 2));
+    history.amend(page("abc", 3));
+    EXPECT_TRUE(history.stands_at("abc"));
+    PageState first = history.undo();
+    EXPECT_EQ(first.html, "a");
+    EXPECT_EQ(first.selection.anchor.offset, 1u);
+    EXPECT_FALSE(history.can_undo());
+    EXPECT_EQ(history.redo().html, "abc");
+}
+
 TEST(UndoHistory, KeepsItsDepthAndClears)
 {
     UndoHistory history;

@@ -1,5 +1,6 @@
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DocumentObserver.h"
+#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/typing/Typing.h"
 #include "platform/error/Error.h"
@@ -105,6 +106,54 @@ const KeyCase k_cases[] = {
     { "EnterInAListItemMakesAnItem", "<UL><LI>ab</LI></UL>", "a|b", insert_paragraph, "<UL><LI>a</LI><LI>b</LI></UL>" },
     { "EnterInBodyTextMakesParagraphs", "ab", "a|b", insert_paragraph, "<P>a</P><P>b</P>" },
     { "ShiftEnterPutsALineBreak", "<P>ab</P>", "a|b", insert_line_break, "<P>a<BR>b</P>" },
+    { "BoldAtTheCaretFormatsWhatIsTypedNext", "<P>ab</P>", "ab|",
+        [](auto& e) {
+            e.exec_command(design_command::BOLD);
+            type(e, "cd");
+        },
+        "<P>ab<B>cd</B></P>" },
+    { "FormattingAtTheCaretOfAnEmptyParagraph", "<P>&nbsp;</P>", "",
+        [](auto& e) {
+            e.exec_command(design_command::ITALIC);
+            e.exec_command(design_command::UNDERLINE);
+            type(e, "Hi");
+        },
+        "<P><U><I>Hi</I></U></P>" },
+    { "FontAndColourAtTheCaretMakeOneFont", "<P>ab</P>", "ab|",
+        [](auto& e) {
+            e.exec_command(design_command::SETFORECOLOR, "#FF0000");
+            e.exec_command(design_command::SETFONTNAME, "Arial");
+            e.exec_command(design_command::SETFONTSIZE, "5");
+            type(e, "c");
+        },
+        "<P>ab<FONT color=#ff0000 face=Arial size=5>c</FONT></P>" },
+    { "ALaterValueAtTheCaretReplacesTheEarlier", "<P>ab</P>", "ab|",
+        [](auto& e) {
+            e.exec_command(design_command::SETFONTSIZE, "5");
+            e.exec_command(design_command::SETFONTSIZE, "2");
+            type(e, "c");
+        },
+        "<P>ab<FONT size=2>c</FONT></P>" },
+    { "BoldTwiceAtTheCaretIsTakenBack", "<P>ab</P>", "ab|",
+        [](auto& e) {
+            e.exec_command(design_command::BOLD);
+            e.exec_command(design_command::BOLD);
+            type(e, "c");
+        },
+        "<P>abc</P>" },
+    { "BoldAtTheCaretInBoldEndsIt", "<P><B>ab</B></P>", "ab|",
+        [](auto& e) {
+            e.exec_command(design_command::BOLD);
+            type(e, "c");
+        },
+        "<P><B>ab</B>c</P>" },
+    { "AMovedCaretDropsWhatWaitsForTyping", "<P>ab</P>", "ab|",
+        [](auto& e) {
+            e.exec_command(design_command::BOLD);
+            e.select_text("a");
+            type(e, "c");
+        },
+        "<P>cb</P>" },
 };
 
 class TypingKeys : public TypingFixture, public ::testing::WithParamInterface<KeyCase> {};
@@ -123,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypingKeys, ::testing::ValuesIn(k_cases),
 
 using Typing = TypingFixture;
 
-TEST_F(Typing, EachKeyIsOneUndoStepThatRestoresTheCaret)
+TEST_F(Typing, TypingOnIsOneUndoStepThatRestoresTheCaret)
 {
     load("<P>abc</P>");
     place("abc|");
@@ -131,12 +180,36 @@ TEST_F(Typing, EachKeyIsOneUndoStepThatRestoresTheCaret)
     insert_text(m_editor, "e");
     EXPECT_EQ(body(), "<P>abcde</P>");
     m_editor.undo();
-    EXPECT_EQ(body(), "<P>abcd</P>");
+    EXPECT_EQ(body(), "<P>abc</P>");
     Selection caret = m_editor.selection();
     EXPECT_TRUE(caret.collapsed());
-    EXPECT_EQ(caret.focus().offset, 4u);
-    m_editor.undo();
-    EXPECT_EQ(body(), "<P>abc</P>");
+    EXPECT_EQ(caret.focus().offset, 3u);
+    m_editor.redo();
+    EXPECT_EQ(body(), "<P>abcde</P>");
+}
+
+// What ends a run of typing: the caret moved, another key or command, an undo.
+TEST_F(Typing, TypingStartsANewUndoStepAfterAnythingElse)
+{
+    const std::function<void()> between[] = {
+        [this] { place("a|bcd"); },
+        [this] { insert_line_break(m_editor); },
+        [this] { m_editor.exec_command(design_command::JUSTIFYCENTER); },
+        [this] {
+            m_editor.undo();
+            m_editor.redo();
+        },
+    };
+    for (const auto& step : between) {
+        load("<P>abc</P>");
+        place("abc|");
+        insert_text(m_editor, "d");
+        step();
+        std::string stepped = body();
+        insert_text(m_editor, "e");
+        m_editor.undo();
+        EXPECT_EQ(body(), stepped);
+    }
 }
 
 TEST_F(Typing, AKeyMarksTheDocumentDirtyAndTellsTheObserversOnce)
