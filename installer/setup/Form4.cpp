@@ -202,7 +202,7 @@ std::string Form4::system_line(std::string_view title)
 platform::com::Value Form4::ask(platform::com::DispId id)
 {
     if (!os)
-        throw platform::Error(91, "setup", "Object variable or With block variable not set");
+        throw platform::Error(platform::error_number::object_not_set, "setup");
     return os->invoke(id);
 }
 
