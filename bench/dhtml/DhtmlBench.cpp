@@ -4,6 +4,9 @@
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/PageEncoding.h"
+#include "platform/dhtml/editing/Editor.h"
+#include "platform/dhtml/Text.h"
+#include "platform/dhtml/typing/Typing.h"
 
 #include <benchmark/benchmark.h>
 #include <gumbo.h>
@@ -83,6 +86,26 @@ void CodeViewKeystroke(benchmark::State& state)
     }
 }
 
+// A key typed in the design view on a page, as the engine takes it: one
+// character in the middle of the page's text (an undo step joined to the
+// typing before), and the body's content read for the code view.
+void DesignKeystroke(benchmark::State& state)
+{
+    DesignEngine engine;
+    engine.set_DocumentHTML(page(state.range(0)));
+    editing::Editor editor(engine);
+    std::vector<Text*> texts;
+    for (Node* node = engine.DOM().body(); node; node = node->next_in_tree(engine.DOM().body()))
+        if (node->type() == NodeType::text && static_cast<Text*>(node)->data().size() > 2)
+            texts.push_back(static_cast<Text*>(node));
+    editor.set_selection(editing::Selection::caret(editing::Position { texts[texts.size() / 2], 1 }));
+    for (auto _ : state) {
+        typing::insert_text(editor, "x");
+        std::string shown = engine.DOM().body()->innerHTML();
+        benchmark::DoNotOptimize(shown.data());
+    }
+}
+
 // The tree's memory (nodes and source texts) against the page's bytes.
 void TreeMemory(benchmark::State& state)
 {
@@ -130,6 +153,7 @@ BENCHMARK(ParseSerialize)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchm
 BENCHMARK(Parse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GumboParse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CodeViewKeystroke)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DesignKeystroke)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreeMemory)->Arg(100000)->Arg(1000000)->Arg(10000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodePage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodePage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
