@@ -179,6 +179,7 @@ void Document::load(std::string html)
     if (m_change_log)
         m_change_log->content_replaced();
     m_last_number = 0;
+    ++m_version;
     while (Node* child = firstChild())
         destroy(*child);
     m_active_element = nullptr;
@@ -457,6 +458,7 @@ void Document::set_source(Node& node, Span span)
     retain(span);
     release(node.m_source);
     node.m_source = span;
+    ++m_version;
     if (m_change_log)
         m_change_log->source_changed(node);
 }
@@ -466,6 +468,7 @@ void Document::set_end_tag(Element& element, Span span)
     retain(span);
     release(element.m_end_tag);
     element.m_end_tag = span;
+    ++m_version;
 }
 
 void Document::append_child(Node& parent, Node& child)
@@ -487,6 +490,7 @@ void Document::insert_before(Node& parent, Node& child, Node* before)
     else
         parent.m_last_child = &child;
     child.m_number = ++m_last_number;
+    ++m_version;
     if (m_change_log)
         m_change_log->inserted(child);
 }
@@ -496,6 +500,7 @@ void Document::detach(Node& node)
     Node* parent = node.m_parent;
     if (!parent)
         return;
+    ++m_version;
     if (m_change_log)
         m_change_log->removing(node);
     if (node.m_previous)
@@ -723,6 +728,7 @@ void Document::append_content(Element& element, std::string_view html)
 
 void Document::mark_changed(Node& node)
 {
+    ++m_version;
     for (Node* n = &node; n && n->m_pristine; n = n->m_parent)
         n->m_pristine = false;
 }

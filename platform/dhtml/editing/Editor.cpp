@@ -300,16 +300,14 @@ void Editor::change(const std::function<void(Selection&)>& edit, Step step)
 void Editor::transact(const std::function<void(Selection&)>& edit, Step step)
 {
     m_typing_caret.reset();
-    sync_history();
-    PageState before = capture();
-    bool joins = step == Step::joins_typing && m_history.stands_at(before.html);
-    m_history.record(before);
+    bool joins = sync_history() && step == Step::joins_typing;
+    const std::uint64_t version = document().version();
     Selection selection = this->selection();
     try {
         edit(selection);
     } catch (...) {
-        if (document().serialize() != before.html)
-            restore(before);
+        if (document().version() != version)
+            restore(m_history.current());
         throw;
     }
     m_selection = path_of(selection);
@@ -318,18 +316,16 @@ void Editor::transact(const std::function<void(Selection&)>& edit, Step step)
     // text) is refused.
     std::optional<std::string> written = document().serialize_readable();
     if (!written || !changed_part_reads_back(document())) {
-        restore(before);
+        restore(m_history.current());
         actions::refuse("The page cannot hold this change.");
     }
     PageState after = capture(std::move(*written));
-    if (after.html == before.html) {
+    bool changed = joins ? m_history.amend(std::move(after)) : m_history.commit(std::move(after));
+    m_history_version = document().version();
+    if (!changed) {
         document().notify_display_changed();
         return;
     }
-    if (joins)
-        m_history.amend(std::move(after));
-    else
-        m_history.commit(std::move(after));
     m_held.clear();
     document().content_changed();
 }
@@ -358,7 +354,6 @@ void Editor::group(const std::function<void()>& steps)
 void Editor::undo()
 {
     sync_history();
-    m_history.record(capture());
     if (!m_history.can_undo())
         actions::refuse("There is nothing to undo.");
     forget_typing();
@@ -369,7 +364,6 @@ void Editor::undo()
 void Editor::redo()
 {
     sync_history();
-    m_history.record(capture());
     if (!m_history.can_redo())
         actions::refuse("There is nothing to redo.");
     forget_typing();
@@ -380,14 +374,12 @@ void Editor::redo()
 bool Editor::can_undo()
 {
     sync_history();
-    m_history.record(capture());
     return m_history.can_undo();
 }
 
 bool Editor::can_redo()
 {
     sync_history();
-    m_history.record(capture());
     return m_history.can_redo();
 }
 
@@ -398,18 +390,25 @@ void Editor::document_replaced()
     forget_typing();
 }
 
-void Editor::sync_history()
+bool Editor::sync_history()
 {
+    // While the page's version stands still, it is the page the history stands
+    // at: only the selection moved.
+    PageState state = capture({});
+    if (!m_history.empty() && document().version() == m_history_version) {
+        m_history.mark(std::move(state.selection), std::move(state.active_element));
+        return true;
+    }
+    state.html = document().serialize();
+    bool same = m_history.stands_at(state.html);
     // A page read afresh (nothing in it changed since) that is not the page
     // the history stands at was loaded: its history starts now (the selection
     // may already be one made in it).
-    if (document().pristine() && !m_history.stands_at(document().serialize()))
+    if (document().pristine() && !same)
         m_history.clear();
-}
-
-PageState Editor::capture()
-{
-    return capture(document().serialize());
+    m_history.record(std::move(state));
+    m_history_version = document().version();
+    return same;
 }
 
 PageState Editor::capture(std::string html)
@@ -428,6 +427,7 @@ void Editor::restore(const PageState& state)
     Node* active = node_at(page, state.active_element);
     page.set_activeElement(active && active->is_element() && !state.active_element.empty()
             ? static_cast<Element*>(active) : nullptr);
+    m_history_version = page.version();
 }
 
 }  // namespace platform::dhtml::editing

@@ -116,9 +116,12 @@ private:
     void change(const std::function<void(Selection&)>& edit, Step step);
     void forget_typing();
     void transact(const std::function<void(Selection&)>& edit, Step step = Step::own);
-    void sync_history();
-    PageState capture();
+    // Records the page as it stands in the history (see UndoHistory::record);
+    // false when it is not the page the history stood at.
+    bool sync_history();
+    // The state of the page with that HTML: the selection and the active element.
     PageState capture(std::string html);
+    // The page as the state has it; the history stands at it.
     void restore(const PageState& state);
     Selection default_selection();
 
@@ -127,6 +130,8 @@ private:
     EditingDialogs* m_dialogs = nullptr;
     std::optional<SelectionPath> m_selection;
     UndoHistory m_history;
+    // The document's version when the history last stood at it.
+    std::uint64_t m_history_version = 0;
     int m_group_depth = 0;
     // Where the last typing left the caret, while the next typing there joins its undo step.
     std::optional<SelectionPath> m_typing_caret;

@@ -1,48 +1,82 @@
 #include "platform/dhtml/editing/UndoHistory.h"
 
+#include "platform/text/DifferingMiddle.h"
+
 #include <algorithm>
 
 namespace platform::dhtml::editing {
 
-void UndoHistory::record(const PageState& current)
+void UndoHistory::record(PageState current)
 {
-    if (!m_marks.empty() && m_html == current.html) {
-        m_marks[m_current] = Marks { current.selection, current.active_element };
-        return;
+    if (m_marks.empty())
+        return push(std::move(current), std::nullopt);
+    std::optional<Step> step = step_to(current.html);
+    if (!step)
+        return mark(std::move(current.selection), std::move(current.active_element));
+    push(std::move(current), std::move(step));
+}
+
+void UndoHistory::mark(SelectionPath selection, NodePath active_element)
+{
+    m_marks[m_current] = Marks { std::move(selection), std::move(active_element) };
+}
+
+bool UndoHistory::commit(PageState after)
+{
+    if (m_marks.empty()) {
+        push(std::move(after), std::nullopt);
+        return true;
     }
-    push(current);
+    std::optional<Step> step = step_to(after.html);
+    if (!step)
+        return false;
+    push(std::move(after), std::move(step));
+    return true;
 }
 
-void UndoHistory::commit(const PageState& after)
+bool UndoHistory::amend(PageState after)
 {
-    push(after);
+    if (!can_undo())
+        return commit(std::move(after));
+    std::optional<Step> next = step_to(after.html);
+    if (!next)
+        return false;
+    m_marks.resize(m_current + 1);
+    m_steps.resize(m_current);
+    // The last step and the next one as one: the part of the current page
+    // either touches, as the state before the last step had it and as the
+    // new page has it.
+    Step& last = m_steps.back();
+    const std::size_t last_end = last.offset + last.after.size();
+    const std::size_t start = std::min(last.offset, next->offset);
+    const std::size_t end = std::max(last_end, next->offset + next->before.size());
+    std::string before = m_html.substr(start, last.offset - start);
+    before += last.before;
+    before.append(m_html, last_end, end - last_end);
+    last = Step { start, std::move(before), after.html.substr(start, end + after.html.size() - m_html.size() - start) };
+    m_marks.back() = Marks { std::move(after.selection), std::move(after.active_element) };
+    m_html = std::move(after.html);
+    return true;
 }
 
-void UndoHistory::amend(const PageState& after)
+std::optional<UndoHistory::Step> UndoHistory::step_to(const std::string& html) const
 {
-    if (can_undo())
-        undo();
-    push(after);
+    const text::DifferingMiddle middle = text::differing_middle(m_html, html);
+    if (middle.prefix == m_html.size() && m_html.size() == html.size())
+        return std::nullopt;
+    return Step { middle.prefix, m_html.substr(middle.prefix, m_html.size() - middle.prefix - middle.suffix),
+        html.substr(middle.prefix, html.size() - middle.prefix - middle.suffix) };
 }
 
-void UndoHistory::push(const PageState& state)
+void UndoHistory::push(PageState state, std::optional<Step> step)
 {
-    if (!m_marks.empty()) {
+    if (step) {
         m_marks.resize(m_current + 1);
         m_steps.resize(m_current);
-        // The part that differs: what lies between the common start and end.
-        const std::string& from = m_html;
-        const std::string& to = state.html;
-        std::size_t limit = std::min(from.size(), to.size());
-        std::size_t prefix = std::mismatch(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(limit), to.begin()).first - from.begin();
-        std::size_t suffix = 0;
-        while (suffix < limit - prefix && from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix])
-            ++suffix;
-        m_steps.push_back(Step { prefix, from.substr(prefix, from.size() - prefix - suffix),
-            to.substr(prefix, to.size() - prefix - suffix) });
+        m_steps.push_back(std::move(*step));
     }
-    m_marks.push_back(Marks { state.selection, state.active_element });
-    m_html = state.html;
+    m_marks.push_back(Marks { std::move(state.selection), std::move(state.active_element) });
+    m_html = std::move(state.html);
     if (m_marks.size() > k_depth) {
         m_marks.erase(m_marks.begin());
         m_steps.erase(m_steps.begin());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,51 @@ TEST(UndoHistory, AnAmendedStateTakesTheCurrentOnesPlace)
     EXPECT_EQ(first.selection.anchor.offset, 1u);
     EXPECT_FALSE(history.can_undo());
     EXPECT_EQ(history.redo().html, "abc");
+}
+
+// Changes anywhere in a page, each a new step or joined to the one before (as
+// typing on joins), against a history that keeps every page whole.
+TEST(UndoHistory, JoinedStepsGiveThePagesAWholeHistoryWould)
+{
+    std::mt19937 random(7);
+    auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+    for (int round = 0; round < 200; ++round) {
+        std::string html = "<p>one two three four</p>";
+        std::vector<std::string> pages = { html };
+        UndoHistory history;
+        history.record(page(html));
+        for (int change = 0; change < 12; ++change) {
+            const std::size_t at = below(html.size());
+            const std::size_t removed = below(std::min<std::size_t>(4, html.size() - at));
+            html.replace(at, removed, std::string(below(3), static_cast<char>('a' + change)));
+            if (html == pages.back())
+                continue;
+            const bool joins = below(1) == 1 && pages.size() > 1;
+            if (joins) {
+                ASSERT_TRUE(history.amend(page(html)));
+                pages.back() = html;
+            } else {
+                ASSERT_TRUE(history.commit(page(html)));
+                pages.push_back(html);
+            }
+        }
+        for (std::size_t i = pages.size() - 1; i-- > 0;)
+            ASSERT_EQ(history.undo().html, pages[i]) << "round " << round;
+        ASSERT_FALSE(history.can_undo());
+        for (std::size_t i = 1; i < pages.size(); ++i)
+            ASSERT_EQ(history.redo().html, pages[i]) << "round " << round;
+    }
+}
+
+TEST(UndoHistory, TheSamePageIsNoStep)
+{
+    UndoHistory history;
+    history.record(page("a"));
+    EXPECT_FALSE(history.commit(page("a")));
+    EXPECT_TRUE(history.commit(page("ab")));
+    EXPECT_FALSE(history.amend(page("ab")));
+    EXPECT_EQ(history.undo().html, "a");
+    EXPECT_FALSE(history.can_undo());
 }
 
 TEST(UndoHistory, KeepsItsDepthAndClears)
