@@ -112,11 +112,16 @@ Selection Editor::selection()
 {
     if (!m_selection)
         return default_selection();
+    // Finding the places again walks the children before them: on a page that
+    // did not change since, they are where they were.
+    if (m_found && m_found->version == document().version() && m_found->path == *m_selection)
+        return m_found->selection;
     Position anchor = position_at(document(), m_selection->anchor);
     Position focus = position_at(document(), m_selection->focus);
     if (!anchor.node || !focus.node)
         return default_selection();
-    return Selection(anchor, focus);
+    m_found = FoundSelection { *m_selection, document().version(), Selection(anchor, focus) };
+    return m_found->selection;
 }
 
 void Editor::set_selection(const Selection& selection)

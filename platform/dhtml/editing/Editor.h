@@ -129,6 +129,13 @@ private:
     Clipboard* m_clipboard = nullptr;
     EditingDialogs* m_dialogs = nullptr;
     std::optional<SelectionPath> m_selection;
+    // The selection last found in the page, at the page's version then.
+    struct FoundSelection {
+        SelectionPath path;
+        std::uint64_t version;
+        Selection selection;
+    };
+    std::optional<FoundSelection> m_found;
     UndoHistory m_history;
     // The document's version when the history last stood at it.
     std::uint64_t m_history_version = 0;

@@ -7,11 +7,6 @@
 
 namespace platform::dhtml::editing {
 
-bool is_text(const Node* node)
-{
-    return node && node->is_text();
-}
-
 std::uint32_t node_length(const Node& node)
 {
     if (node.type() == NodeType::text)

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/dhtml/Node.h"
+
 #include <cstdint>
 #include <vector>
-
-namespace platform::dhtml {
-class Node;
-}
 
 namespace platform::dhtml::editing {
 
@@ -20,7 +18,10 @@ struct Position {
 };
 
 // Whether there is a node and it is a text.
-bool is_text(const Node* node);
+inline bool is_text(const Node* node)
+{
+    return node && node->is_text();
+}
 
 // The number of places a position can take in a node: characters of a text,
 // children of another node.
