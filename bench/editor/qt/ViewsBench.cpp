@@ -124,6 +124,14 @@ public:
         return input_widget(widget_of(box));
     }
 
+    // The design view's widget, once it shows the page as the engine holds it.
+    platform::dhtml::qt::DesignView& shown_design_view()
+    {
+        auto& shown = dynamic_cast<platform::dhtml::qt::DesignView&>(*widget_of(main().DHTMLEdit1));
+        wait_until_settled(shown);
+        return shown;
+    }
+
     // The design view has the focus, its caret where the yardstick puts it: put
     // there in the browser, as the user puts it, and taken by the engine.
     QWidget* design_view()
@@ -132,8 +140,7 @@ public:
         m_app->dispatch([&] { view.SetFocus(); });
         // The browser's widget that takes the keys is made anew while its first
         // page loads: the keys go to the one the view has once it shows the page.
-        auto& shown = dynamic_cast<platform::dhtml::qt::DesignView&>(*widget_of(view));
-        wait_until_settled(shown);
+        auto& shown = shown_design_view();
         const platform::dhtml::editing::Selection before = view.editor().selection();
         bool placed = false;
         shown.page()->runJavaScript(
@@ -265,7 +272,12 @@ void BM_OpenEditor(benchmark::State& state)
     Report report(state);
     for (auto _ : state) {
         std::unique_ptr<Editor> editor;
-        report.add(meter().measure([&] { editor = std::make_unique<Editor>(); }));
+        // Open until the design view shows the page (the browser may pause
+        // between parts of it, long enough to look quiet), then until all is quiet.
+        report.add(meter().measure([&] {
+            editor = std::make_unique<Editor>();
+            editor->shown_design_view();
+        }));
         editor.reset();
         meter().settle();
     }

@@ -7,7 +7,10 @@
 #include "platform/files/FileContent.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QUrlQuery>
 #include <QWebEngineUrlRequestJob>
 
@@ -22,6 +25,27 @@ constexpr const char* k_placeholder =
     "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24'>"
     "<rect x='0.5' y='0.5' width='23' height='23' fill='#f0f0f0' stroke='#808080'/>"
     "<path d='M6 6L18 18M18 6L6 18' stroke='#c00000' stroke-width='2'/></svg>";
+
+// The placeholder as a PNG, drawn once. The browser builds a document of its
+// own for every SVG picture it shows, which on a page of hundreds of missing
+// pictures costs seconds; a bitmap costs next to nothing.
+QByteArray placeholder_png()
+{
+    static const QByteArray png = [] {
+        QSvgRenderer drawing { QByteArray(k_placeholder) };
+        QImage image(drawing.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing.render(&painter);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }();
+    return png;
+}
 
 void reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray bytes)
 {
@@ -100,7 +124,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         std::string content = files::read_file(path);
         bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
     } catch (const Error&) {
-        return reply(job, "image/svg+xml", k_placeholder);
+        return reply(job, "image/png", placeholder_png());
     }
     QString type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(path), QMimeDatabase::MatchExtension).name();
     reply(job, type.toUtf8(), std::move(bytes));
