@@ -46,9 +46,34 @@ void RichTextBox::set_Text(std::string_view text)
     m_sel_length = 0;
 }
 
+void RichTextBox::set_Text(std::string&& text)
+{
+    if (std::optional<std::size_t> characters = text::valid_utf8_length(text))
+        m_buffer.assign(std::move(text), *characters);
+    else
+        m_buffer.assign(encoding::decode_utf8(text));
+    m_sel_start = 0;
+    m_sel_length = 0;
+}
+
 std::string RichTextBox::Text() const
 {
     return m_buffer.text();
+}
+
+void RichTextBox::take_text_of(RichTextBox& source)
+{
+    const std::size_t characters = source.m_buffer.length();
+    m_buffer.assign(source.release_text(), characters);
+    m_sel_start = 0;
+    m_sel_length = 0;
+}
+
+std::string RichTextBox::release_text()
+{
+    m_sel_start = 0;
+    m_sel_length = 0;
+    return m_buffer.release();
 }
 
 std::int32_t RichTextBox::Find(std::string_view text, std::int32_t start, std::int32_t end, int /*options*/)
