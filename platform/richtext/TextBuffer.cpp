@@ -215,13 +215,19 @@ unsigned char TextBuffer::byte_at(std::size_t logical) const
 
 std::size_t TextBuffer::walk_forward(std::size_t logical, std::size_t chars) const
 {
-    std::size_t size = byte_size();
-    while (chars > 0 && logical < size) {
-        ++logical;
-        while (logical < size && is_continuation(byte_at(logical)))
+    // A character never straddles the gap: the text before it and the text
+    // after it are walked each in one piece.
+    auto walk = [&](const char* piece, std::size_t end) {
+        while (chars > 0 && logical < end) {
             ++logical;
-        --chars;
-    }
+            while (logical < end && is_continuation(static_cast<unsigned char>(piece[logical])))
+                ++logical;
+            --chars;
+        }
+    };
+    if (logical < m_gap_begin)
+        walk(m_buffer.data(), m_gap_begin);
+    walk(m_buffer.data() + gap_size(), byte_size());
     return logical;
 }
 
