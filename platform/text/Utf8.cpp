@@ -206,6 +206,12 @@ bool is_valid_utf8(std::string_view s)
 std::size_t valid_utf8_char_count(std::string_view s)
 {
     typedef signed char Bytes __attribute__((vector_size(16)));
+    typedef std::uint64_t Words __attribute__((vector_size(16)));
+    auto starts = [](const char* at) {
+        Bytes bytes;
+        std::memcpy(&bytes, at, sizeof bytes);
+        return bytes > -65;  // true is -1
+    };
     const char* data = s.data();
     const std::size_t size = s.size();
     std::size_t count = 0;
@@ -213,14 +219,11 @@ std::size_t valid_utf8_char_count(std::string_view s)
     while (size - i >= 64) {
         // Each lane adds at most 4 a step: 63 steps cannot overflow it.
         Bytes sums = {};
-        for (int step = 0; step < 63 && size - i >= 64; ++step, i += 64) {
-            Bytes bytes[4];
-            std::memcpy(bytes, data + i, sizeof bytes);
-            sums -= (bytes[0] > -65) + (bytes[1] > -65) + (bytes[2] > -65) + (bytes[3] > -65);  // true is -1
-        }
-        std::uint64_t halves[2];
-        std::memcpy(halves, &sums, sizeof halves);
-        for (std::uint64_t lanes : halves) {
+        for (std::size_t end = i + 64 * std::min<std::size_t>(63, (size - i) / 64); i < end; i += 64)
+            sums -= starts(data + i) + starts(data + i + 16) + starts(data + i + 32) + starts(data + i + 48);
+        const Words halves = reinterpret_cast<Words>(sums);
+        for (int half = 0; half < 2; ++half) {
+            std::uint64_t lanes = halves[half];
             lanes = (lanes & 0x00FF00FF00FF00FFull) + ((lanes >> 8) & 0x00FF00FF00FF00FFull);
             count += static_cast<std::size_t>((lanes * 0x0001000100010001ull) >> 48);
         }
