@@ -34,10 +34,10 @@ bool delete_next(platform::richtext::RichTextBox& buffer, std::string_view text)
     return true;
 }
 
-// Writes the buffer's text in the page's encoding in place of the file, in one
-// step (a failure leaves the previous file as it was). A failure is shown to the
-// user, naming the file and the reason, and then ends the save.
-// The buffer gives its text away to be written.
+// Writes the buffer's text, which the buffer gives away, in the page's encoding
+// in place of the file, in one step (a failure leaves the previous file as it
+// was). A failure is shown to the user, naming the file and the reason, and
+// then ends the save.
 void write_page(platform::richtext::RichTextBox& buffer, const std::string& path,
     const platform::dhtml::PageEncoding& encoding)
 {

@@ -23,6 +23,7 @@ public:
     void set_Text(std::string_view text);
     // The same, taking the text's storage instead of copying it.
     void set_Text(std::string&& text);
+    // A literal is put as a view (it would fit both of the above).
     void set_Text(const char* text) { set_Text(std::string_view(text)); }
     std::string Text() const;
 
