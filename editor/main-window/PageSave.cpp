@@ -34,14 +34,15 @@ bool delete_next(platform::richtext::RichTextBox& buffer, std::string_view text)
     return true;
 }
 
-// Writes the buffer's text in the page's encoding in place of the file, in one
-// step (a failure leaves the previous file as it was). A failure is shown to the
-// user, naming the file and the reason, and then ends the save.
-void write_page(const platform::richtext::RichTextBox& buffer, const std::string& path,
+// Writes the buffer's text, which the buffer gives away, in the page's encoding
+// in place of the file, in one step (a failure leaves the previous file as it
+// was). A failure is shown to the user, naming the file and the reason, and
+// then ends the save.
+void write_page(platform::richtext::RichTextBox& buffer, const std::string& path,
     const platform::dhtml::PageEncoding& encoding)
 {
     try {
-        platform::files::save_file(path, platform::dhtml::encode_page(buffer.Text(), encoding));
+        platform::files::save_file(path, platform::dhtml::encode_page(buffer.release_text(), encoding));
     } catch (const platform::Error& error) {
         show_file_failure("save", path, error);
         throw;
@@ -53,15 +54,17 @@ void write_page(const platform::richtext::RichTextBox& buffer, const std::string
 void Form1::func_save()
 {
     // 1. The creation comment, once.
-    std::string page = DHTMLEdit1.DocumentHTML();
-    commentT.set_Text(page);
+    commentT.set_Text(DHTMLEdit1.DocumentHTML());
     commentT.Find(k_creation_comment_words, 1);
-    if (commentT.SelText().empty()) {
+    const bool commented = !commentT.SelText().empty();
+    if (!commented)
         append_html(k_creation_comment);
-        page = DHTMLEdit1.DocumentHTML();
-    }
-    // 2. The page as it stands now (unchanged when step 1 added nothing).
-    saveT.set_Text(page);
+    // 2. The page as it stands now: when step 1 added nothing, the text commentT
+    // holds, handed over.
+    if (commented)
+        saveT.take_text_of(commentT);
+    else
+        saveT.set_Text(DHTMLEdit1.DocumentHTML());
     // 3
     saveT.Find(Text3.Text(), 0);
     const bool stamp_found = !saveT.SelText().empty();

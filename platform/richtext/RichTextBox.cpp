@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform::richtext {
 
@@ -20,6 +21,17 @@ std::string_view valid_text(std::string_view text, std::string& storage)
         return text;
     storage = encoding::decode_utf8(text);
     return storage;
+}
+
+// Puts text into buffer as it is when it is UTF-8 (taking its storage when it
+// is handed over), else its Windows-1252 reading.
+template <class Text>
+void assign_text(TextBuffer& buffer, Text&& text)
+{
+    if (std::optional<std::size_t> characters = text::valid_utf8_length(text))
+        buffer.assign(std::forward<Text>(text), *characters);
+    else
+        buffer.assign(encoding::decode_utf8(text));
 }
 
 std::size_t checked(std::int32_t value)
@@ -38,10 +50,14 @@ RichTextBox::RichTextBox(std::string_view text)
 
 void RichTextBox::set_Text(std::string_view text)
 {
-    if (std::optional<std::size_t> characters = text::valid_utf8_length(text))
-        m_buffer.assign(text, *characters);
-    else
-        m_buffer.assign(encoding::decode_utf8(text));
+    assign_text(m_buffer, text);
+    m_sel_start = 0;
+    m_sel_length = 0;
+}
+
+void RichTextBox::set_Text(std::string&& text)
+{
+    assign_text(m_buffer, std::move(text));
     m_sel_start = 0;
     m_sel_length = 0;
 }
@@ -49,6 +65,21 @@ void RichTextBox::set_Text(std::string_view text)
 std::string RichTextBox::Text() const
 {
     return m_buffer.text();
+}
+
+void RichTextBox::take_text_of(RichTextBox& source)
+{
+    const std::size_t characters = source.m_buffer.length();
+    m_buffer.assign(source.release_text(), characters);
+    m_sel_start = 0;
+    m_sel_length = 0;
+}
+
+std::string RichTextBox::release_text()
+{
+    m_sel_start = 0;
+    m_sel_length = 0;
+    return m_buffer.release();
 }
 
 std::int32_t RichTextBox::Find(std::string_view text, std::int32_t start, std::int32_t end, int /*options*/)

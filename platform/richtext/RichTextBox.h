@@ -21,7 +21,17 @@ public:
     // Replaces the whole content and leaves an empty selection at 0. Bytes that
     // are not UTF-8 are taken as Windows-1252.
     void set_Text(std::string_view text);
+    // The same, taking the text's storage instead of copying it.
+    void set_Text(std::string&& text);
+    // A literal is put as a view (it would fit both of the above).
+    void set_Text(const char* text) { set_Text(std::string_view(text)); }
     std::string Text() const;
+
+    // Puts the text of source here as set_Text would, without a copy; source is
+    // left empty.
+    void take_text_of(RichTextBox& source);
+    // The text, given away without a copy; the box is left empty.
+    std::string release_text();
 
     // Selects the first occurrence of text, ignoring letter case, that starts at
     // or after start and ends by end (a negative end means the end of the text),

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::richtext {
 
@@ -48,11 +52,17 @@ Bytes splat(char c)
     return bytes;
 }
 
-bool any_lane(Bytes bytes)
+// One bit for each lane that is set, the first lane lowest.
+std::uint64_t lane_bits(Bytes bytes)
 {
-    std::uint64_t halves[2];
-    std::memcpy(halves, &bytes, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+#if defined(__SSE2__)
+    return static_cast<std::uint16_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(bytes)));
+#else
+    std::uint64_t bits = 0;
+    for (int lane = 0; lane < 16; ++lane)
+        bits |= static_cast<std::uint64_t>(bytes[lane] != 0) << lane;
+    return bits;
+#endif
 }
 
 // The first place of a byte in either of its cases.
@@ -65,8 +75,10 @@ std::optional<std::size_t> find_byte(std::string_view text, char lower, char upp
 }
 
 // The first place where every byte of lower or of upper (the same length, two
-// bytes or more) stands, each in either case. Sixteen places are tested at once
-// for the first and the last byte; only where both stand are the others compared.
+// bytes or more) stands, each in either case. Sixty-four places are tested at a
+// time for the first and the last byte, a letter with its case bit set (only its
+// two cases then equal the lower one); only where both stand are the others
+// compared.
 std::optional<std::size_t> find_bytes(std::string_view text, const std::string& lower, const std::string& upper)
 {
     const std::size_t length = lower.size();
@@ -80,21 +92,25 @@ std::optional<std::size_t> find_bytes(std::string_view text, const std::string& 
         }
         return true;
     };
+    auto case_bit = [](char lower_byte, char upper_byte) { return splat(lower_byte == upper_byte ? 0 : 0x20); };
+    const Bytes first = splat(lower.front()), first_case = case_bit(lower.front(), upper.front());
+    const Bytes last = splat(lower.back()), last_case = case_bit(lower.back(), upper.back());
+    auto candidates = [&](std::size_t at) {
+        Bytes head;
+        Bytes tail;
+        std::memcpy(&head, data + at, 16);
+        std::memcpy(&tail, data + at + length - 1, 16);
+        return ((head | first_case) == first) & ((tail | last_case) == last);
+    };
     const std::size_t places = text.size() - length + 1;
-    const Bytes first_lower = splat(lower.front()), first_upper = splat(upper.front());
-    const Bytes last_lower = splat(lower.back()), last_upper = splat(upper.back());
     std::size_t at = 0;
-    for (; at + 16 <= places; at += 16) {
-        Bytes first;
-        Bytes last;
-        std::memcpy(&first, data + at, 16);
-        std::memcpy(&last, data + at + length - 1, 16);
-        Bytes both = ((first == first_lower) | (first == first_upper)) & ((last == last_lower) | (last == last_upper));
-        if (!any_lane(both))
-            continue;
-        for (int lane = 0; lane < 16; ++lane) {
-            if (both[lane] && matches(at + static_cast<std::size_t>(lane)))
-                return at + static_cast<std::size_t>(lane);
+    for (; at + 64 <= places; at += 64) {
+        std::uint64_t found = lane_bits(candidates(at)) | lane_bits(candidates(at + 16)) << 16
+            | lane_bits(candidates(at + 32)) << 32 | lane_bits(candidates(at + 48)) << 48;
+        for (; found != 0; found &= found - 1) {
+            std::size_t place = at + static_cast<std::size_t>(std::countr_zero(found));
+            if (matches(place))
+                return place;
         }
     }
     for (; at < places; ++at) {
@@ -143,6 +159,18 @@ void TextBuffer::assign(std::string_view text, std::size_t characters)
     remember(0, 0);
 }
 
+void TextBuffer::assign(std::string&& text, std::size_t characters)
+{
+    // The gap goes at the end, where the storage usually has room for it.
+    m_buffer = std::move(text);
+    m_gap_begin = m_buffer.size();
+    m_buffer.append(initial_gap, '\0');
+    m_gap_end = m_buffer.size();
+    m_gap_chars = characters;
+    m_chars = characters;
+    remember(0, 0);
+}
+
 std::string TextBuffer::text() const
 {
     return bytes(0, byte_size());
@@ -159,6 +187,15 @@ std::string TextBuffer::bytes(std::size_t begin, std::size_t end) const
         out.append(m_buffer, from + gap_size(), end - from);
     }
     return out;
+}
+
+std::string TextBuffer::release()
+{
+    move_gap(byte_size(), m_chars);
+    m_buffer.resize(m_gap_begin);
+    std::string text = std::move(m_buffer);
+    assign(std::string_view());
+    return text;
 }
 
 std::string_view TextBuffer::contiguous()
@@ -178,13 +215,19 @@ unsigned char TextBuffer::byte_at(std::size_t logical) const
 
 std::size_t TextBuffer::walk_forward(std::size_t logical, std::size_t chars) const
 {
-    std::size_t size = byte_size();
-    while (chars > 0 && logical < size) {
-        ++logical;
-        while (logical < size && is_continuation(byte_at(logical)))
+    // A character never straddles the gap: the text before it and the text
+    // after it are walked each in one piece.
+    auto walk = [&](const char* piece, std::size_t end) {
+        while (chars > 0 && logical < end) {
             ++logical;
-        --chars;
-    }
+            while (logical < end && is_continuation(static_cast<unsigned char>(piece[logical])))
+                ++logical;
+            --chars;
+        }
+    };
+    if (logical < m_gap_begin)
+        walk(m_buffer.data(), m_gap_begin);
+    walk(m_buffer.data() + gap_size(), byte_size());
     return logical;
 }
 

@@ -24,7 +24,11 @@ public:
     void assign(std::string_view text);
     // The same, for a text whose number of characters is known.
     void assign(std::string_view text, std::size_t characters);
+    // The same, taking the text's storage instead of copying it.
+    void assign(std::string&& text, std::size_t characters);
     std::string text() const;
+    // The text, given away without a copy; the buffer is left empty.
+    std::string release();
     // The text in one piece, without a copy: the gap goes to the nearer end.
     // Valid until the next change.
     std::string_view contiguous();

@@ -202,24 +202,38 @@ bool is_valid_utf8(std::string_view s)
 }
 
 // Every byte but the continuation bytes (10xxxxxx, as signed bytes -128..-65)
-// starts a character; they are counted sixteen bytes at a time.
+// starts a character. They are counted sixty-four bytes a step, then eight.
 std::size_t valid_utf8_char_count(std::string_view s)
 {
     typedef signed char Bytes __attribute__((vector_size(16)));
+    typedef std::uint64_t Words __attribute__((vector_size(16)));
+    auto starts = [](const char* at) {
+        Bytes bytes;
+        std::memcpy(&bytes, at, sizeof bytes);
+        return bytes > -65;  // true is -1
+    };
     const char* data = s.data();
     const std::size_t size = s.size();
     std::size_t count = 0;
     std::size_t i = 0;
-    while (size - i >= 16) {
-        // Each lane adds at most 1 a step: 127 steps cannot overflow it.
+    while (size - i >= 64) {
+        // Each lane adds at most 4 a step: 63 steps cannot overflow it.
         Bytes sums = {};
-        for (int step = 0; step < 127 && size - i >= 16; ++step, i += 16) {
-            Bytes bytes;
-            std::memcpy(&bytes, data + i, 16);
-            sums -= (bytes >= -64);  // a true lane is -1
+        for (std::size_t end = i + 64 * std::min<std::size_t>(63, (size - i) / 64); i < end; i += 64)
+            sums -= starts(data + i) + starts(data + i + 16) + starts(data + i + 32) + starts(data + i + 48);
+        const Words halves = reinterpret_cast<Words>(sums);
+        for (int half = 0; half < 2; ++half) {
+            std::uint64_t lanes = halves[half];
+            lanes = (lanes & 0x00FF00FF00FF00FFull) + ((lanes >> 8) & 0x00FF00FF00FF00FFull);
+            count += static_cast<std::size_t>((lanes * 0x0001000100010001ull) >> 48);
         }
-        for (int lane = 0; lane < 16; ++lane)
-            count += static_cast<unsigned char>(sums[lane]);
+    }
+    for (; size - i >= 8; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        // A continuation byte's top bit is set and the one below it clear.
+        std::uint64_t continuations = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
+        count += 8 - static_cast<std::size_t>((continuations * 0x0101010101010101ull) >> 56);
     }
     for (; i < size; ++i)
         count += !is_continuation(data[i]);

@@ -140,3 +140,32 @@ TEST(RichTextBoxTest, LoopsFromTheCaretRewriteTheWholeText)
 
     EXPECT_EQ(box.Text(), "<img src=\"a.gif\">ü\r\n<a href=\"/c:/SITE/b.htm\">C:/other/c.gif </a>");
 }
+
+// A text handed over or given away is the same text as one copied: the box
+// that takes it edits and searches it as any other, and the box that gives it
+// is left empty.
+TEST(RichTextBoxTest, TextsHandedOverAndGivenAwayWithoutACopy)
+{
+    RichTextBox first;
+    first.set_Text(std::string("<META name=GENERATOR> caf\xC3\xA9 C:\\Site\\a.gif"));
+    first.set_SelStart(3);
+    RichTextBox second;
+    second.take_text_of(first);
+    EXPECT_EQ(first.Text(), "");
+    EXPECT_EQ(first.SelStart(), 0);
+    EXPECT_EQ(second.SelStart(), 0);
+    EXPECT_EQ(second.SelLength(), 0);
+
+    EXPECT_EQ(second.Find("<meta NAME=generator>", 0), 0);
+    second.set_SelText("<stamp>");
+    EXPECT_EQ(second.Find("C:\\SITE\\", second.SelStart()), 13);
+    second.set_SelText("");
+    EXPECT_EQ(second.Find("CAFÉ", 0), 8);
+    EXPECT_EQ(second.release_text(), "<stamp> café a.gif");
+    EXPECT_EQ(second.Text(), "");
+    EXPECT_EQ(second.Find("a", 0), -1);
+
+    second.set_Text(std::string("caf\xe9"));  // not UTF-8: taken as Windows-1252
+    EXPECT_EQ(second.Text(), "café");
+    EXPECT_EQ(second.Find("É", 0), 3);
+}

@@ -77,13 +77,14 @@ TEST(TextBufferTest, LargeInsertionsGrowTheGap)
 }
 
 // A search text of several bytes is found at every place, at the start, at the
-// end and across the gap, in either case; a place where only its first and
-// last bytes stand is passed over.
+// end and across the gap, in either case, in the blocks of places tested at
+// once and after them; a place where only its first and last bytes stand is
+// passed over.
 TEST(TextBufferTest, LongSearchTextsAreFoundAtEveryPlace)
 {
     const std::string needle = "<META name=GENERATOR>";
     const std::string near_miss = "<META name=GENERATE>>";
-    for (std::size_t before = 0; before < 40; ++before) {
+    for (std::size_t before = 0; before < 200; ++before) {
         std::string text = std::string(before, 'x') + near_miss + "<meta NAME=generator>" + std::string(before % 7, 'y');
         const std::size_t expected = before + near_miss.size();
         TextBuffer buffer(text);
@@ -99,4 +100,25 @@ TEST(TextBufferTest, LongSearchTextsAreFoundAtEveryPlace)
         ASSERT_TRUE(found) << before;
         EXPECT_EQ(found->start, expected) << before;
     }
+}
+
+// A text whose storage the buffer takes has its gap at the end: edits at the
+// start, searches and the text given away agree with the same text copied in.
+TEST(TextBufferTest, TakenStorageEditsAsACopiedText)
+{
+    const std::string text = "ab\\é" + std::string(100, 'x') + "AB\\";
+    TextBuffer copied(text);
+    TextBuffer taken;
+    taken.assign(std::string(text), text::char_count(text));
+    for (TextBuffer* buffer : {&copied, &taken}) {
+        buffer->replace(1, 1, "QQ");
+        buffer->replace(0, 0, "\xF0\x9F\x98\x80");
+        auto found = buffer->find_ignoring_case("ab\\", 3, buffer->length());
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->start, 106u);
+    }
+    EXPECT_EQ(taken.length(), copied.length());
+    EXPECT_EQ(taken.release(), copied.text());
+    EXPECT_EQ(taken.length(), 0u);
+    EXPECT_EQ(taken.text(), "");
 }

@@ -46,6 +46,33 @@ TEST(Utf8, CountsAcrossLongAsciiRunsAsDecodingDoes)
     }
 }
 
+// Valid texts are counted sixty-four bytes a step, then eight, then one: every
+// length and starting place gives the count of decoding, long texts of one-byte
+// or of many-byte characters included (where the step counters fill up).
+TEST(Utf8, CountsValidTextsAsDecodingDoes)
+{
+    const std::string units[] = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    std::string mixed;
+    for (int i = 0; i < 300; ++i)
+        mixed += units[(i * 7) % 4];
+    for (std::size_t from = 0; from < 40; from += 3) {
+        for (std::size_t length = 0; from + length <= mixed.size(); length += 1 + length / 8) {
+            std::string_view s = std::string_view(mixed).substr(from, length);
+            while (!s.empty() && (static_cast<unsigned char>(s.front()) & 0xC0) == 0x80)
+                s.remove_prefix(1);
+            while (!s.empty() && !is_valid_utf8(s))
+                s.remove_suffix(1);
+            ASSERT_EQ(valid_utf8_char_count(s), char_count(s)) << from << " " << length;
+        }
+    }
+    for (const std::string& unit : units) {
+        std::string s;
+        for (int i = 0; i < 5000; ++i)
+            s += unit;
+        EXPECT_EQ(valid_utf8_char_count(s), 5000u) << unit;
+    }
+}
+
 namespace {
 
 // Whether every byte of s decodes as part of a character: what valid means.
