@@ -68,10 +68,12 @@ void Form1::func_save()
     // 3
     saveT.Find(Text3.Text(), 0);
     const bool stamp_found = !saveT.SelText().empty();
-    // 4. The stamp takes the generator meta tag's place, or goes in first.
-    saveT.Find(Text2.Text(), 0);
-    if (!stamp_found)
+    // 4. The stamp takes the generator meta tag's place, or goes in first. (A
+    // page with the stamp is not searched: step 5 drops what the search selects.)
+    if (!stamp_found) {
+        saveT.Find(Text2.Text(), 0);
         saveT.set_SelText(Text3.Text());
+    }
     // 5. Folder removal.
     saveT.set_SelStart(0);
     const std::string prefix = document_folder_prefix(c.FileName());
