@@ -157,6 +157,7 @@ void TextBuffer::assign(std::string_view text, std::size_t characters)
     m_gap_chars = 0;
     m_chars = characters;
     remember(0, 0);
+    m_hit.reset();
 }
 
 void TextBuffer::assign(std::string&& text, std::size_t characters)
@@ -169,6 +170,7 @@ void TextBuffer::assign(std::string&& text, std::size_t characters)
     m_gap_chars = characters;
     m_chars = characters;
     remember(0, 0);
+    m_hit.reset();
 }
 
 std::string TextBuffer::text() const
@@ -306,10 +308,17 @@ void TextBuffer::reserve_gap(std::size_t bytes)
     m_gap_end = m_gap_begin + new_gap;
 }
 
+std::size_t TextBuffer::end_of(std::size_t start, std::size_t begin, std::size_t count) const
+{
+    if (m_hit && m_hit->start == start && m_hit->length == count)
+        return m_hit_end;
+    return walk_forward(begin, count);
+}
+
 std::string TextBuffer::substr(std::size_t start, std::size_t count) const
 {
     std::size_t begin = locate(start);
-    return bytes(begin, walk_forward(begin, count));
+    return bytes(begin, end_of(start, begin, count));
 }
 
 std::size_t TextBuffer::replace(std::size_t start, std::size_t count, std::string_view text)
@@ -317,7 +326,7 @@ std::size_t TextBuffer::replace(std::size_t start, std::size_t count, std::strin
     start = std::min(start, m_chars);
     count = std::min(count, m_chars - start);
     const std::size_t begin = locate(start);
-    const std::size_t end = walk_forward(begin, count);
+    const std::size_t end = end_of(start, begin, count);
     const std::size_t added = text::valid_utf8_char_count(text);
 
     if (end - begin == text.size() && (end <= m_gap_begin || begin >= m_gap_begin)) {
@@ -336,6 +345,7 @@ std::size_t TextBuffer::replace(std::size_t start, std::size_t count, std::strin
     }
     m_chars = m_chars + added - count;
     remember(start + added, begin + text.size());
+    m_hit.reset();
     return added;
 }
 
@@ -382,11 +392,13 @@ std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view
     const std::string_view rest(piece + begin, stop - begin);
 
     // A hit's characters are counted from the nearer end of what was searched.
-    auto found = [&](std::size_t at) {
+    auto found = [&](std::size_t at, std::size_t bytes) {
         std::size_t chars = at <= rest.size() / 2 ? start + text::valid_utf8_char_count(rest.substr(0, at))
                                                   : end - text::valid_utf8_char_count(rest.substr(at));
         remember(chars, begin + at);
-        return Match{chars, length};
+        m_hit = Match{chars, length};
+        m_hit_end = begin + at + bytes;
+        return *m_hit;
     };
 
     if (!needle.lower.empty()) {
@@ -394,7 +406,7 @@ std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view
         auto at = length == 1 ? find_byte(rest, needle.lower[0], needle.upper[0])
                               : find_bytes(rest, needle.lower, needle.upper);
         if (at)
-            return found(*at);
+            return found(*at, length);
         return std::nullopt;
     }
 
@@ -404,7 +416,7 @@ std::optional<TextBuffer::Match> TextBuffer::find_ignoring_case(std::string_view
         while (i < length && pos < rest.size() && text::fold_case(text::decode_at(rest, pos)) == needle.folded[i])
             ++i;
         if (i == length)
-            return found(at);
+            return found(at, pos - at);
         text::decode_at(rest, at);
     }
     return std::nullopt;

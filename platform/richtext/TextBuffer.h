@@ -55,6 +55,9 @@ private:
     std::size_t locate(std::size_t char_index) const;
     std::size_t walk_forward(std::size_t logical, std::size_t chars) const;
     std::size_t walk_backward(std::size_t logical, std::size_t chars) const;
+    // The byte offset of count characters after character start, which lies at
+    // byte begin: the last hit's end when they are its characters.
+    std::size_t end_of(std::size_t start, std::size_t begin, std::size_t count) const;
     void move_gap(std::size_t logical, std::size_t char_index);
     void reserve_gap(std::size_t bytes);
     void remember(std::size_t char_index, std::size_t logical) const;
@@ -77,6 +80,9 @@ private:
     // The last position looked up or found, as characters and bytes.
     mutable std::size_t m_mark_chars = 0;
     mutable std::size_t m_mark_bytes = 0;
+    // The last hit, until the next change: its characters and its end's byte offset.
+    std::optional<Match> m_hit;
+    std::size_t m_hit_end = 0;
     Needle m_needle;  // the last one searched for
 };
 

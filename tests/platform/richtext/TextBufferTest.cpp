@@ -56,6 +56,16 @@ TEST(TextBufferTest, AgreesWithAPlainStringUnderRandomEdits)
             if (found) {
                 ASSERT_EQ(found->start, *expected) << step;
                 ASSERT_EQ(found->length, needle_chars);
+                // The hit read back or replaced, as a loop does next.
+                std::size_t from = text::byte_offset(model, found->start);
+                std::size_t to = text::byte_offset(model, found->start + found->length);
+                if (random() % 2 == 0) {
+                    ASSERT_EQ(buffer.substr(found->start, found->length), model.substr(from, to - from)) << step;
+                } else {
+                    std::string inserted = random() % 2 == 0 ? std::string() : piece();
+                    buffer.replace(found->start, found->length, inserted);
+                    model.replace(from, to - from, inserted);
+                }
             }
         }
         }
