@@ -271,6 +271,9 @@ void Serializer::write_node(const Node& root)
     // Iterative, so a deeply nested page cannot exhaust the stack.
     const Node* node = &root;
     while (node) {
+        // The next sibling is fetched while this node is written (the nodes of
+        // a long page are rarely still in the cache).
+        __builtin_prefetch(node->nextSibling());
         if (!write_whole(*node)) {
             write_start(*node);
             if (node->firstChild()) {
