@@ -40,7 +40,8 @@ int TextBox::length() const
 void TextBox::set_Text(std::string_view text)
 {
     bool differs = text != m_text;
-    m_text = text;
+    if (differs)
+        m_text = text;
     m_sel_start = 0;
     m_sel_length = 0;
     changed(Aspect::text);
