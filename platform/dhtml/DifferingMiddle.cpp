@@ -5,6 +5,7 @@
 #include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/dhtml/TreeBuilder.h"
+#include "platform/text/DifferingMiddle.h"
 
 #include <algorithm>
 #include <vector>
@@ -83,20 +84,6 @@ bool is_page_start_tag(const Node& node)
     return element.kind() != Element::Kind::end_tag_marker && (tag == Tag::html || tag == Tag::head || tag == Tag::body);
 }
 
-std::size_t common_prefix(std::string_view a, std::string_view b)
-{
-    auto [end_a, end_b] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return static_cast<std::size_t>(end_a - a.begin());
-}
-
-std::size_t common_suffix(std::string_view a, std::string_view b, std::size_t limit)
-{
-    std::size_t length = 0;
-    while (length < limit && a[a.size() - 1 - length] == b[b.size() - 1 - length])
-        ++length;
-    return length;
-}
-
 }  // namespace
 
 bool Document::replace_differing_middle(Element& element, std::string_view html)
@@ -105,26 +92,22 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
         return false;
     // 1. The content as written, and where each child starts in it. A child
     // whose writing closes an open end (it changes bytes written before it)
-    // leaves these places unknown.
-    std::string old;
-    std::vector<Node*> children;
-    std::vector<std::size_t> starts;
-    Serializer serializer(old);
-    for (Node* child = element.firstChild(); child; child = child->nextSibling()) {
-        children.push_back(child);
-        starts.push_back(old.size());
-        std::size_t closed = serializer.ends_closed();
-        serializer.write_node(*child);
-        if (serializer.ends_closed() != closed)
-            return false;
-    }
-    starts.push_back(old.size());
+    // leaves these places unknown. (Nothing below writes another content.)
+    const WrittenContent& content = written_content(element);
+    if (!content.places_known)
+        return false;
+    const std::string_view old = content.text;
+    const std::vector<Node*>& children = content.children;
+    const std::vector<std::size_t>& starts = content.starts;
     // 2. The children written wholly in the common start, up to one that ends
     // cleanly; those wholly in the common end, from one that is no text and
     // follows text or one that ends cleanly (what an element left open ends
     // with is parsed again with it).
-    std::size_t prefix = common_prefix(old, html);
-    std::size_t suffix = common_suffix(old, html, std::min(old.size(), html.size()));
+    const std::size_t prefix = text::common_prefix(old, html);
+    // The same text: the content stays as it is, node for node.
+    if (prefix == old.size() && prefix == html.size())
+        return true;
+    const std::size_t suffix = text::common_suffix(old, html, std::min(old.size(), html.size()));
     std::size_t kept_before = 0;
     while (kept_before < children.size() && starts[kept_before + 1] <= prefix)
         ++kept_before;

@@ -538,6 +538,7 @@ void Document::destroy(Node& node)
 
 void Document::free_node(Node& node)
 {
+    ++m_version;
     if (m_change_log)
         m_change_log->freeing(node);
     release(node.m_source);
@@ -636,6 +637,10 @@ std::optional<std::string_view> Document::appended_to_page(std::string_view html
 {
     if (!may_start_a_page(html))
         return std::nullopt;
+    // The page's text starts with its first node's own bytes: a text that does
+    // not start so cannot hold it, and the page need not be written to see it.
+    if (const Node* first = firstChild(); first && !html.starts_with(text_of(first->source())))
+        return std::nullopt;
     std::string page = serialize_with_generator();
     if (!html.starts_with(page))
         return std::nullopt;
@@ -724,6 +729,31 @@ void Document::take_content(Element& holder, Element& element)
 void Document::append_content(Element& element, std::string_view html)
 {
     take_content(parse_fitting(element, html), element);
+}
+
+const Document::WrittenContent& Document::written_content(const Element& element) const
+{
+    if (m_written.element == &element && m_written.version == m_version)
+        return m_written;
+    WrittenContent written { &element, m_version, {}, {}, {}, true };
+    // Room for what the element held when it was read, and some more for what
+    // was added since: a large content grown step by step would be copied
+    // again at every step.
+    const Span& start = element.source();
+    const Span& end = element.end_tag();
+    if (!end.empty() && end.chunk == start.chunk && end.offset > start.end())
+        written.text.reserve((end.offset - start.end()) + (end.offset - start.end()) / 4);
+    Serializer serializer(written.text);
+    for (Node* child = element.firstChild(); child; child = child->nextSibling()) {
+        written.children.push_back(child);
+        written.starts.push_back(written.text.size());
+        std::size_t closed = serializer.ends_closed();
+        serializer.write_node(*child);
+        written.places_known = written.places_known && serializer.ends_closed() == closed;
+    }
+    written.starts.push_back(written.text.size());
+    m_written = std::move(written);
+    return m_written;
 }
 
 void Document::mark_changed(Node& node)

@@ -82,7 +82,7 @@ public:
     // Where the tree's changes are recorded for a view (null: nowhere).
     void set_change_log(ChangeLog* log) { m_change_log = log; }
     // Grows with every change of the tree and its source texts (a load, a node
-    // put in or taken out, a source or an end tag set, a node marked changed):
+    // put in, taken out or freed, a source or an end tag set, a node marked changed):
     // while it stands still, the page writes the same text.
     std::uint64_t version() const { return m_version; }
     // The number the node put into the tree last got (see Node::number).
@@ -134,6 +134,22 @@ public:
     // The node and its ancestors are no longer one run of source bytes.
     void mark_changed(Node& node);
 
+    // An element's content as written (its innerHTML), with where each child
+    // starts in it. The last one written is kept while the document stands
+    // still: the code view reads the content and puts it back at every key.
+    struct WrittenContent {
+        const Element* element = nullptr;
+        std::uint64_t version = 0;
+        std::string text;
+        std::vector<Node*> children;
+        // Where each child starts, and the end of the text.
+        std::vector<std::size_t> starts;
+        // False where a child's writing closed an end left open before it (it
+        // changed bytes written before it): the places are not known then.
+        bool places_known = true;
+    };
+    const WrittenContent& written_content(const Element& element) const;
+
 private:
     struct Source {
         std::string text;
@@ -175,6 +191,7 @@ private:
     ChangeLog* m_change_log = nullptr;
     std::uint32_t m_last_number = 0;
     std::uint64_t m_version = 0;
+    mutable WrittenContent m_written;
     bool m_dirty = false;
     bool m_unsaved = false;
     PageEncoding m_encoding;

@@ -163,16 +163,7 @@ void Element::write_attributes(const std::vector<std::pair<std::string, std::str
 
 std::string Element::innerHTML() const
 {
-    std::string out;
-    // Room for what the element held when it was read, and some more for what
-    // was added since: a large content grown step by step would be copied
-    // again at every step.
-    if (!m_end_tag.empty() && m_end_tag.chunk == source().chunk && m_end_tag.offset > source().end()) {
-        const std::size_t read = m_end_tag.offset - source().end();
-        out.reserve(read + read / 4);
-    }
-    Serializer(out).write_children(*this);
-    return out;
+    return ownerDocument().written_content(*this).text;
 }
 
 void Element::set_innerHTML(std::string_view html)

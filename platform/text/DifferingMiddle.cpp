@@ -14,6 +14,8 @@ bool is_continuation(std::string_view s, std::size_t at)
     return at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80;
 }
 
+}  // namespace
+
 std::size_t common_prefix(std::string_view a, std::string_view b)
 {
     const std::size_t limit = std::min(a.size(), b.size());
@@ -25,7 +27,6 @@ std::size_t common_prefix(std::string_view a, std::string_view b)
     return at;
 }
 
-// The common end of a and b, at most limit bytes long.
 std::size_t common_suffix(std::string_view a, std::string_view b, std::size_t limit)
 {
     const char* a_end = a.data() + a.size();
@@ -37,8 +38,6 @@ std::size_t common_suffix(std::string_view a, std::string_view b, std::size_t li
         ++length;
     return length;
 }
-
-}  // namespace
 
 DifferingMiddle differing_middle(std::string_view before, std::string_view after)
 {

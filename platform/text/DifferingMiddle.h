@@ -13,6 +13,11 @@ struct DifferingMiddle {
     std::size_t suffix;
 };
 
+// The length of the start two texts share, and of the end they share (at most
+// limit bytes), compared a block at a time, in bytes.
+std::size_t common_prefix(std::string_view a, std::string_view b);
+std::size_t common_suffix(std::string_view a, std::string_view b, std::size_t limit);
+
 // Compares a block at a time; equal texts give a prefix of their whole length.
 DifferingMiddle differing_middle(std::string_view before, std::string_view after);
 
