@@ -81,9 +81,9 @@ public:
     void notify_display_changed();
     // Where the tree's changes are recorded for a view (null: nowhere).
     void set_change_log(ChangeLog* log) { m_change_log = log; }
-    // Grows with every change of the tree and its source texts (a load, a node
-    // put in, taken out or freed, a source or an end tag set, a node marked changed):
-    // while it stands still, the page writes the same text.
+    // Grows with every change of the tree and its source texts (a load, a
+    // node put in, taken out or freed, a source or an end tag set, a node
+    // marked changed): while it stands still, the page writes the same text.
     std::uint64_t version() const { return m_version; }
     // The number the node put into the tree last got (see Node::number).
     std::uint32_t last_node_number() const { return m_last_number; }

@@ -3,7 +3,6 @@
 #include "platform/dhtml/CharacterReferences.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/ElementStyle.h"
-#include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/error/Error.h"
