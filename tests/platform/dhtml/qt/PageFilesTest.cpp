@@ -1,0 +1,84 @@
+// The files and web resources a page shown in the design view reads: what is
+// served to which page, what a missing picture shows.
+#include "tests/platform/dhtml/qt/ViewFixture.h"
+
+#include <QColor>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace view_test {
+namespace {
+
+// A design view whose drive C: is a fresh folder.
+class PageFiles : public ViewFixture {
+protected:
+    PageFiles() { ::setenv("TESSARY_ROOT", m_root.path().toUtf8().constData(), 1); }
+    ~PageFiles() override { ::unsetenv("TESSARY_ROOT"); }
+
+    // Writes a file under drive C: ("c/Site/page.html") or, given an absolute
+    // path, that native file.
+    std::filesystem::path write(const std::string& relative, const QByteArray& bytes)
+    {
+        std::filesystem::path file = relative.starts_with('/')
+            ? std::filesystem::path(relative)
+            : std::filesystem::path(m_root.filePath(QString::fromStdString(relative)).toStdString());
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes.toStdString();
+        return file;
+    }
+    void open(const std::string& path)
+    {
+        m_engine.LoadDocument(path);
+        m_editor.document_replaced();
+        settle();
+    }
+    // The width of the picture an <img> shows, once it shows one.
+    int width_of(const char* id)
+    {
+        QString read = QString("document.getElementById('%1').naturalWidth").arg(id);
+        wait_until([&] { return script(read).toInt() > 0; });
+        return script(read).toInt();
+    }
+
+    QTemporaryDir m_root;
+};
+
+// The pixels of the placeholder's red cross.
+bool is_cross_red(QColor colour)
+{
+    return colour.red() > 150 && colour.green() < 80 && colour.blue() < 80;
+}
+
+// A picture missing from a drive shows the placeholder in an <img>; as a
+// background (of the body, of a cell, in a style sheet) it shows nothing, as in
+// a browser.
+TEST_F(PageFiles, AMissingBackgroundShowsNothingAndAMissingPictureItsPlaceholder)
+{
+    write("c/Site/page.html",
+        "<HTML><HEAD><STYLE>DIV { background-image: url(gone/layer.png); height: 60px }</STYLE></HEAD>"
+        "<BODY background=\"gone\\body.gif\"><TABLE width=300 height=80><TR><TD background=gone/cell.gif>cell</TD>"
+        "</TR></TABLE><DIV>layer</DIV><IMG id=missing src=\"gone/picture.gif\"></BODY></HTML>");
+    open("C:\\site\\page.html");
+    EXPECT_EQ(width_of("missing"), 24);
+    ASSERT_TRUE(wait_until([&] { return script("document.readyState").toString() == "complete"; }));
+    QVariantList box = script("(() => { const r = document.getElementById('missing').getBoundingClientRect();"
+                              " return [r.left, r.top, r.width, r.height]; })()")
+                           .toList();
+    QRect shown(box.value(0).toInt(), box.value(1).toInt(), box.value(2).toInt(), box.value(3).toInt());
+    QImage picture = settled_picture(*m_view);
+    save_screenshot(picture, "design-view-missing-pictures.png");
+    int inside = 0, outside = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (is_cross_red(picture.pixelColor(x, y)))
+                ++(shown.contains(x, y) ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+}
+
+} // namespace
+} // namespace view_test
