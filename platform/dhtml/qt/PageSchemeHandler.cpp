@@ -124,6 +124,11 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     }
     if (url == QUrl(k_missing_picture))
         return reply(job, "image/png", placeholder_png());
+    // Native files go only to a page read from a native path, whose relative
+    // addresses name them; other pages name their files by drive paths and
+    // relative paths, never by the view's own scheme.
+    if (url.scheme() == k_native_scheme && m_page_url.scheme() != k_native_scheme)
+        return job->fail(QWebEngineUrlRequestJob::RequestDenied);
     std::string path = file_of(url);
     QByteArray bytes;
     try {

@@ -2,6 +2,7 @@
 // served to which page, what a missing picture shows.
 #include "tests/platform/dhtml/qt/ViewFixture.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -11,7 +12,20 @@
 namespace view_test {
 namespace {
 
-// A design view whose drive C: is a fresh folder.
+// A picture of 30 by 20 pixels as PNG bytes.
+QByteArray picture_png()
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A design view whose drive C: is a fresh folder; native files lie in a
+// folder outside it.
 class PageFiles : public ViewFixture {
 protected:
     PageFiles() { ::setenv("TESSARY_ROOT", m_root.path().toUtf8().constData(), 1); }
@@ -43,6 +57,7 @@ protected:
     }
 
     QTemporaryDir m_root;
+    QTemporaryDir m_native;
 };
 
 // The pixels of the placeholder's red cross.
@@ -78,6 +93,25 @@ TEST_F(PageFiles, AMissingBackgroundShowsNothingAndAMissingPictureItsPlaceholder
     }
     EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
+}
+
+// The view's own scheme serves a native file only to a page read from a
+// native path; a page from a drive that names one gets the placeholder.
+TEST_F(PageFiles, ANativeFileGoesOnlyToAPageReadFromANativePath)
+{
+    std::filesystem::path picture = write(m_native.filePath("pic.png").toStdString(), picture_png());
+    std::string named = "tessary://" + picture.string();
+    write("c/Site/page.html",
+        QByteArray::fromStdString("<HTML><BODY><IMG id=named src=\"" + named + "\"></BODY></HTML>"));
+    open("C:\\site\\page.html");
+    EXPECT_EQ(width_of("named"), 24);
+
+    std::filesystem::path page = write(m_native.filePath("page.html").toStdString(),
+        QByteArray::fromStdString(
+            "<HTML><BODY><IMG id=relative src=\"pic.png\"><IMG id=named src=\"" + named + "\"></BODY></HTML>"));
+    open(page.string());
+    EXPECT_EQ(width_of("relative"), 30);
+    EXPECT_EQ(width_of("named"), 30);
 }
 
 } // namespace
