@@ -4,10 +4,14 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace view_test {
 namespace {
@@ -23,6 +27,52 @@ QByteArray picture_png()
     picture.save(&buffer, "PNG");
     return bytes;
 }
+
+// A web server on the loopback address, on the test's event loop: each request
+// gets the file its path names, or "404 Not Found".
+class LoopbackWebServer {
+public:
+    struct File {
+        QByteArray type;
+        QByteArray bytes;
+    };
+
+    explicit LoopbackWebServer(std::map<QByteArray, File> files)
+        : m_files(std::move(files))
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(*socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QString address(const char* path) const
+    {
+        return QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    void answer(QTcpSocket& socket)
+    {
+        if (!socket.peek(socket.bytesAvailable()).contains("\r\n\r\n"))
+            return;
+        QByteArray path = socket.readAll().split(' ').value(1);
+        auto found = m_files.find(path);
+        if (found == m_files.end()) {
+            socket.write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+        } else {
+            socket.write("HTTP/1.0 200 OK\r\nContent-Type: " + found->second.type + "\r\nContent-Length: "
+                + QByteArray::number(found->second.bytes.size()) + "\r\n\r\n" + found->second.bytes);
+        }
+        socket.disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    std::map<QByteArray, File> m_files;
+};
 
 // A design view whose drive C: is a fresh folder; native files lie in a
 // folder outside it.
@@ -112,6 +162,23 @@ TEST_F(PageFiles, ANativeFileGoesOnlyToAPageReadFromANativePath)
     open(page.string());
     EXPECT_EQ(width_of("relative"), 30);
     EXPECT_EQ(width_of("named"), 30);
+}
+
+// A page from a drive shows its pictures and style sheets from the web, as a
+// page read from the web does.
+TEST_F(PageFiles, ADrivePageShowsItsPicturesAndStyleSheetsFromTheWeb)
+{
+    LoopbackWebServer web({ { "/a.png", { "image/png", picture_png() } },
+        { "/style.css", { "text/css", "P { color: rgb(0, 128, 0) }" } } });
+    write("c/Site/page.html",
+        ("<HTML><HEAD><LINK rel=stylesheet href=\"" + web.address("/style.css") + "\"></HEAD><BODY><P id=text>x</P>"
+            + "<IMG id=web src=\"" + web.address("/a.png") + "\"></BODY></HTML>")
+            .toUtf8());
+    open("C:\\site\\page.html");
+    EXPECT_EQ(width_of("web"), 30);
+    EXPECT_TRUE(wait_until([&] {
+        return script("getComputedStyle(document.getElementById('text')).color").toString() == "rgb(0, 128, 0)";
+    }));
 }
 
 } // namespace
