@@ -23,8 +23,8 @@ bool is_separator(char c)
 }
 
 constexpr std::array<std::string_view, 6> k_devices { "CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$" };
-// COM and LPT followed by a digit, a superscript one, two or three.
-constexpr std::array<std::string_view, 2> k_numbered_devices { "COM", "LPT" };
+// The numbers of the numbered devices (COM1, LPT3): a digit, or a superscript
+// one, two or three.
 constexpr std::array<std::string_view, 3> k_superscripts { "\u00b9", "\u00b2", "\u00b3" };
 
 // Whether name names a device: its part before the first dot, less trailing
@@ -39,12 +39,11 @@ bool is_device(std::string_view name)
     }
     if (stem.size() < 4)
         return false;
+    std::string_view port = stem.substr(0, 3);
     std::string_view number = stem.substr(3);
     bool numbered = (number.size() == 1 && number[0] >= '0' && number[0] <= '9')
         || std::find(k_superscripts.begin(), k_superscripts.end(), number) != k_superscripts.end();
-    return numbered
-        && std::any_of(k_numbered_devices.begin(), k_numbered_devices.end(),
-            [&](std::string_view device) { return text::equal_ignoring_ascii_case(stem.substr(0, 3), device); });
+    return numbered && (text::equal_ignoring_ascii_case(port, "COM") || text::equal_ignoring_ascii_case(port, "LPT"));
 }
 
 // One name of a path, separators aside.
