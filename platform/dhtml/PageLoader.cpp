@@ -152,12 +152,13 @@ std::string file_path_of(std::string_view address)
 
 DecodedPage read_page(std::string_view address, std::chrono::milliseconds web_wait)
 {
-    if (!is_web_address(address) && has_scheme(address) && !has_prefix(address, "file:"))
+    if (is_web_address(address)) {
+        WebPage page = download(address, web_wait);
+        return decode_page(page.bytes, page.charset);
+    }
+    if (has_scheme(address) && !has_prefix(address, "file:"))
         throw Error(error_number::bad_file_name, "DHTMLEdit", std::string(k_other_scheme));
-    if (!is_web_address(address))
-        return decode_page(files::read_file(file_path_of(address)));
-    WebPage page = download(address, web_wait);
-    return decode_page(page.bytes, page.charset);
+    return decode_page(files::read_file(file_path_of(address)));
 }
 
 }  // namespace platform::dhtml
