@@ -107,9 +107,10 @@ void Form1::Form_Load()
 // Doubles every backslash of loadpath's text, searching from behind each pair
 // it writes to the end of the text (a negative end, so that no pass measures the
 // whole text: the loop stays linear in the entry's length). The entry's text is
-// a folder name; a double quote in it is escaped as well and a line end dropped,
-// so that no folder name can end the script's string value and add lines of its
-// own to the registry script.
+// a folder name, which holds no double quote and no line end: both are dropped,
+// so that no entry can end the script's string value and add lines of its own
+// to the registry script, nor end the quoted editor's path of the open command
+// and split it.
 void Form1::double_backslashes()
 {
     skip([&] { loadpath.set_SelStart(0); });
@@ -128,9 +129,7 @@ void Form1::double_backslashes()
         return;
     std::string safe;
     for (char c : text) {
-        if (c == '"')
-            safe += "\\\"";
-        else if (c != '\r' && c != '\n')
+        if (c != '"' && c != '\r' && c != '\n')
             safe += c;
     }
     skip([&] { loadpath.set_Text(safe); });

@@ -24,6 +24,24 @@ constexpr std::array<std::string_view, 6> k_own_files_first { "comct332.ocx", "C
 constexpr std::array<std::string_view, 3> k_group_files { "homepage.html", "Brenix HTML Editor Loader.exe",
     "uninstall.exe" };
 
+// Deletes name in folder path (followed by one backslash) unless that folder
+// or a folder of name on the way ("doc" of "doc\readme.txt") is a symbolic
+// link: removing the installation never follows a link out of it. Such a link
+// goes when its folder is removed; what it points to stays.
+void delete_installed(std::string path, std::string_view name)
+{
+    for (;;) {
+        if (platform::files::is_symbolic_link(path))
+            return;
+        std::size_t backslash = name.find('\\');
+        if (backslash == std::string_view::npos)
+            break;
+        path += name.substr(0, backslash + 1);
+        name.remove_prefix(backslash + 1);
+    }
+    platform::files::delete_file(path + std::string(name));
+}
+
 } // namespace
 
 Form1::Form1()
@@ -81,10 +99,10 @@ void Form1::Form_Load()
     // 7., 8. The installed files, in order.
     skip([&] { Label1.set_Caption("Removing Files..."); });
     for (std::string_view name : k_own_files_first)
-        skip([&] { platform::files::delete_file(m_own_folder + std::string(name)); });
+        skip([&] { delete_installed(m_own_folder, name); });
     for (std::string_view name : k_group_files)
-        skip([&] { platform::files::delete_file(std::string(k_start_menu_group) + "\\" + std::string(name)); });
-    skip([&] { platform::files::delete_file(m_own_folder + "Tessary.exe"); });
+        skip([&] { delete_installed(std::string(k_start_menu_group) + "\\", name); });
+    skip([&] { delete_installed(m_own_folder, "Tessary.exe"); });
     // 9., 10. The two folders, each only when empty.
     skip([&] { Label1.set_Caption("Removing Folders..."); });
     skip([&] { platform::files::remove_folder(k_start_menu_group); });

@@ -13,7 +13,12 @@ namespace platform::dhtml {
 
 namespace {
 
-constexpr std::size_t k_largest_download = 512u << 20;
+// The largest web page taken: far more than a person edits, and a page takes
+// several times its size in memory once it is read.
+constexpr std::size_t k_largest_download = 64u << 20;
+constexpr std::string_view k_too_large = "The page is larger than 64 MB; the editor opens pages up to that size.";
+constexpr std::string_view k_other_scheme
+    = "The editor opens http:// and https:// addresses, file:// addresses and file paths only.";
 
 int hex_digit(char c)
 {
@@ -67,6 +72,21 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     throw Error(error_number::file_not_found, "DHTMLEdit", std::string(why));
 }
 
+// Whether address starts with a scheme ("ftp://", "javascript:", "data:"): a
+// letter, more letters, digits, "+", "-" or ".", and a colon. A drive letter's
+// colon ("C:\") makes no scheme.
+bool has_scheme(std::string_view address)
+{
+    std::size_t colon = address.find(':');
+    if (colon == std::string_view::npos || colon < 2 || !is_ascii_alpha(address[0]))
+        return false;
+    for (char c : address.substr(0, colon)) {
+        if (!is_ascii_alpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return true;
+}
+
 // The page's bytes and the charset its server named.
 struct WebPage {
     std::string bytes;
@@ -91,11 +111,12 @@ WebPage download(std::string_view address, std::chrono::milliseconds wait)
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(wait.count()));
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(k_largest_download));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result);
     CURLcode code = curl_easy_perform(curl.get());
-    if (result.too_large)
-        fail("the page is too large");
+    if (result.too_large || code == CURLE_FILESIZE_EXCEEDED)
+        fail(k_too_large);
     if (code != CURLE_OK)
         fail(curl_easy_strerror(code));
     const char* content_type = nullptr;
@@ -131,10 +152,13 @@ std::string file_path_of(std::string_view address)
 
 DecodedPage read_page(std::string_view address, std::chrono::milliseconds web_wait)
 {
-    if (!is_web_address(address))
-        return decode_page(files::read_file(file_path_of(address)));
-    WebPage page = download(address, web_wait);
-    return decode_page(page.bytes, page.charset);
+    if (is_web_address(address)) {
+        WebPage page = download(address, web_wait);
+        return decode_page(page.bytes, page.charset);
+    }
+    if (has_scheme(address) && !has_prefix(address, "file:"))
+        throw Error(error_number::bad_file_name, "DHTMLEdit", std::string(k_other_scheme));
+    return decode_page(files::read_file(file_path_of(address)));
 }
 
 }  // namespace platform::dhtml

@@ -21,8 +21,9 @@ inline constexpr std::chrono::milliseconds k_web_wait { 15000 };
 // The page at address and the encoding it was read in (decode_page): a file
 // path or file:// address through the files layer (only a regular file is
 // read), an http:// or https:// address through libcurl, given up when it has
-// not come within web_wait. Throws platform::Error when the page cannot be read;
-// its description says why.
+// not come within web_wait or is larger than 64 MB. Throws platform::Error when
+// the page cannot be read; its description says why (for an address of another
+// scheme, which schemes the editor opens).
 DecodedPage read_page(std::string_view address, std::chrono::milliseconds web_wait = k_web_wait);
 
 }  // namespace platform::dhtml

@@ -57,4 +57,10 @@ bool is_read_only(std::string_view path)
     return get_attributes(path) & attribute::read_only;
 }
 
+bool is_symbolic_link(std::string_view path)
+{
+    struct stat info {};
+    return lstat(checked_native_path(path).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 }  // namespace platform::files

@@ -25,4 +25,8 @@ void set_attributes(std::string_view path, int attributes);
 // True when get_attributes would report read-only.
 bool is_read_only(std::string_view path);
 
+// True when path itself is a symbolic link, whatever it points to (the
+// attributes above are those of what it points to); false when it is missing.
+bool is_symbolic_link(std::string_view path);
+
 }  // namespace platform::files

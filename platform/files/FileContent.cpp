@@ -7,12 +7,17 @@
 #include "platform/files/FileName.h"
 #include "platform/files/FileOperations.h"
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::files {
 
@@ -72,13 +77,15 @@ std::string linked_file(std::string native)
 }
 
 // Creates a new file beside native under a name nothing else has (native
-// followed by ".~" and eight hexadecimal digits) and gives its descriptor.
+// followed by ".~", the saving process's number, "-" and eight hexadecimal
+// digits: page.html.~4242-1f3e5a7c) and gives its descriptor.
 int create_beside(const std::string& native, std::string& name)
 {
     std::random_device entropy;
     for (;;) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".~%08x", static_cast<unsigned>(entropy()));
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, ".~%ld-%08x", static_cast<long>(getpid()),
+            static_cast<unsigned>(entropy()));
         name = native + suffix;
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
@@ -86,6 +93,49 @@ int create_beside(const std::string& native, std::string& name)
         if (errno != EEXIST && errno != EINTR)
             throw_system_error(errno, name);
     }
+}
+
+// The process that made name as a temporary file of file (create_beside); 0
+// when name is no such file.
+pid_t saving_process(std::string_view name, std::string_view file)
+{
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(".~"))
+        return 0;
+    name.remove_prefix(file.size() + 2);
+    std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || name.size() - dash - 1 != 8)
+        return 0;
+    for (char c : name.substr(dash + 1)) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return 0;
+    }
+    long process = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + dash, process);
+    if (error != std::errc() || end != name.data() + dash || process <= 0)
+        return 0;
+    return static_cast<pid_t>(process);
+}
+
+// Removes the temporary files that saves of native left behind when their
+// process ended before the save did (a save killed mid-way). Those of a running
+// process, a save going on at this moment among them, stay.
+void remove_abandoned_temporaries(const std::string& native)
+{
+    std::size_t slash = native.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+    std::string file = native.substr(slash == std::string::npos ? 0 : slash + 1);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = readdir(dir)) {
+        pid_t process = saving_process(entry->d_name, file);
+        if (process > 0 && kill(process, 0) != 0 && errno == ESRCH)
+            abandoned.emplace_back(entry->d_name);
+    }
+    closedir(dir);
+    for (const std::string& name : abandoned)
+        unlink((folder + "/" + name).c_str());
 }
 
 }  // namespace
@@ -136,6 +186,7 @@ void save_file(std::string_view path, std::string_view bytes)
     struct stat info {};
     if (stat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || is_read_only(target)))
         throw_file_error(error_number::path_file_access);
+    remove_abandoned_temporaries(target);
     std::string temporary;
     Descriptor file(create_beside(target, temporary));
     try {

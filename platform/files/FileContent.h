@@ -24,6 +24,9 @@ void write_file(std::string_view path, std::string_view bytes);
 // followed: the file it links to is replaced and the link stays. The file keeps
 // its permission bits and attributes; a new one gets the usual ones. Fails as
 // write_file does, and with "Disk full" when the bytes do not fit.
+// The temporary file's name holds the number of the saving process; a save
+// first removes the temporary files of the same file whose process is gone (a
+// save killed mid-way), never those of a running program.
 void save_file(std::string_view path, std::string_view bytes);
 
 }  // namespace platform::files

@@ -34,7 +34,16 @@ void remove_folder(std::string_view path)
     struct stat info {};
     if (stat(native.c_str(), &info) != 0)
         throw_file_error(error_number::path_not_found);
-    if (!S_ISDIR(info.st_mode) || is_read_only(native))
+    if (!S_ISDIR(info.st_mode))
+        throw_file_error(error_number::path_file_access);
+    struct stat own {};
+    if (lstat(native.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+        if (unlink(native.c_str()) != 0)
+            throw_system_error(errno, native);
+        forget_attributes(native);
+        return;
+    }
+    if (is_read_only(native))
         throw_file_error(error_number::path_file_access);
     if (rmdir(native.c_str()) != 0) {
         if (errno == EACCES || errno == EPERM)

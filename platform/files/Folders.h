@@ -11,8 +11,10 @@ namespace platform::files {
 // access error" when something of that name exists already.
 void make_folder(std::string_view path);
 
-// Removes an empty folder. "Path not found" when it is missing, "Path/File
-// access error" when it holds anything, is read-only or is a file.
+// Removes an empty folder. A symbolic link to a folder is removed itself,
+// whatever the folder it points to holds, and that folder stays. "Path not
+// found" when it is missing, "Path/File access error" when it holds anything,
+// is read-only or is a file.
 void remove_folder(std::string_view path);
 
 struct FolderEntry {

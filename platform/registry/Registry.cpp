@@ -11,6 +11,8 @@ namespace platform::registry {
 namespace {
 
 constexpr std::string_view k_classes_root = "HKEY_CLASSES_ROOT";
+// The key HKEY_CLASSES_ROOT stands for.
+constexpr std::array<std::string_view, 3> k_classes_view { "HKEY_LOCAL_MACHINE", "SOFTWARE", "Classes" };
 
 struct RootName {
     std::string_view full;
@@ -75,7 +77,7 @@ std::vector<std::string> components(std::string_view path)
     if (root.empty())
         throw Error(error_number::invalid_call, "Registry");
     if (root == k_classes_root) {
-        std::vector<std::string> view { "HKEY_LOCAL_MACHINE", "SOFTWARE", "Classes" };
+        std::vector<std::string> view(k_classes_view.begin(), k_classes_view.end());
         view.insert(view.end(), parts.begin() + 1, parts.end());
         parts = std::move(view);
     } else {
@@ -88,6 +90,19 @@ std::vector<std::string> components(std::string_view path)
             throw Error(error_number::invalid_call, "Registry");
     }
     return parts;
+}
+
+// Whether the key of these components is one a root key stands for
+// (HKEY_LOCAL_MACHINE\SOFTWARE\Classes for HKEY_CLASSES_ROOT) or a key above one.
+bool stands_for_a_root(const std::vector<std::string>& parts)
+{
+    if (parts.size() > k_classes_view.size())
+        return false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!text::equal_ignoring_case(parts[i], k_classes_view[i]))
+            return false;
+    }
+    return true;
 }
 
 // A value name the format can hold: a registry script writes it on one line.
@@ -243,6 +258,9 @@ bool Registry::delete_key(std::string_view key)
     if (split_path(key).size() < 2)
         return false;
     std::vector<std::string> parts = components(key);
+    // So do the keys a root key stands for and the keys above them.
+    if (stands_for_a_root(parts))
+        return false;
     Key* parent = &m_roots.at(text::fold_case(parts.front()));
     for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
         auto found = parent->subkeys.find(text::fold_case(parts[i]));

@@ -28,7 +28,9 @@ public:
     // Makes the key and every missing key above it.
     void create_key(std::string_view key);
     // Removes the key with everything below it; false when it does not exist.
-    // The root keys themselves stay, HKEY_CLASSES_ROOT among them.
+    // The root keys themselves stay, HKEY_CLASSES_ROOT among them, and so do
+    // the keys a root key stands for and the keys above them
+    // (HKEY_LOCAL_MACHINE\SOFTWARE\Classes and HKEY_LOCAL_MACHINE\SOFTWARE).
     bool delete_key(std::string_view key);
 
     std::optional<RegistryValue> value(std::string_view key, std::string_view name) const;

@@ -60,6 +60,10 @@ void restrict(QWebEngineSettings& settings)
     settings.setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     settings.setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     settings.setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // A page read from a drive shows its pictures and style sheets from the
+    // web, as a page read from the web does; the request filter lets nothing
+    // else go to the web.
+    settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
 }
 
 QJsonArray place_json(ViewPlace place)

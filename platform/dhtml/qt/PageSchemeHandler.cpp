@@ -20,6 +20,10 @@ namespace {
 
 constexpr const char* k_generation = "tessary-page";
 
+// The address of the picture that stands for one that cannot be read; the
+// view's script (design-view.js) puts it in an <img> whose picture failed.
+constexpr const char* k_missing_picture = "tessary:missing-picture";
+
 // What stands for a picture that cannot be read: a grey frame with a cross.
 constexpr const char* k_placeholder =
     "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24'>"
@@ -118,13 +122,22 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         url.setScheme(url.scheme() == k_web_schemes[1] ? "https" : "http");
         return job->redirect(url);
     }
+    if (url == QUrl(k_missing_picture))
+        return reply(job, "image/png", placeholder_png());
+    // Native files go only to a page read from a native path, whose relative
+    // addresses name them; other pages name their files by drive paths and
+    // relative paths, never by the view's own scheme.
+    if (url.scheme() == k_native_scheme && m_page_url.scheme() != k_native_scheme)
+        return job->fail(QWebEngineUrlRequestJob::RequestDenied);
     std::string path = file_of(url);
     QByteArray bytes;
     try {
         std::string content = files::read_file(path);
         bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
     } catch (const Error&) {
-        return reply(job, "image/png", placeholder_png());
+        // Fails as in a browser: a background shows nothing, an <img> the
+        // placeholder (design-view.js).
+        return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     }
     QString type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(path), QMimeDatabase::MatchExtension).name();
     reply(job, type.toUtf8(), std::move(bytes));

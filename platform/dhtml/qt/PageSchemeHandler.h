@@ -20,7 +20,8 @@ int view_generation(const QUrl& url);
 std::string file_of(const QUrl& url);
 
 // Serves the view's requests of its schemes: the page itself at its view
-// address, files through the files layer, a placeholder picture for a file
+// address, files through the files layer (native files only to a page read
+// from a native path), the placeholder picture the view shows for a picture
 // that cannot be read, and web addresses passed on to the web.
 class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 public:

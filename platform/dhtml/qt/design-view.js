@@ -340,6 +340,16 @@
             bridge.doubleClicked(selectionToReport());
     }, true);
 
+    // A picture that cannot be read shows the placeholder the view serves at
+    // this address (PageSchemeHandler.cpp); a missing background shows
+    // nothing, as in a browser.
+    const MISSING_PICTURE = 'tessary:missing-picture';
+    document.addEventListener('error', event => {
+        const picture = event.target;
+        if (picture.localName === 'img' && picture.getAttribute('src') !== MISSING_PICTURE)
+            picture.src = MISSING_PICTURE;
+    }, true);
+
     // The browser edits nothing itself.
     for (const type of ['beforeinput', 'paste', 'cut', 'dragstart'])
         document.addEventListener(type, event => event.preventDefault(), true);

@@ -194,6 +194,25 @@ TEST_F(SaveFailure, AFailedWriteLeavesThePreviousFileIntact)
     expect_failure_shown("C:\\site\\page.html", "Path/File access error");
 }
 
+// Names that Windows takes for a device, or strips of a trailing dot or blank,
+// are no files to save to.
+TEST_F(SaveFailure, ADeviceNameOrATrailingDotIsABadFileName)
+{
+    main().set_Caption("Brenix HTML Editor");
+    set_page("<P>new</P>");
+    for (std::string_view file : { "C:\\CON", "C:\\site\\nul", "C:\\site\\COM1", "C:\\site\\LPT1", "C:\\site\\aux",
+             "C:\\site\\PRN", "C:\\site\\CONIN$", "C:\\site\\con.html", "C:\\site\\nul.txt", "C:\\Calyra\\AUX.html",
+             "C:\\site\\a.html.", "C:\\site\\a.html " }) {
+        main().c.set_FileName(file);
+        input::menu(main().menu_item("dg5"));
+        expect_failure_shown(file, "Bad file name or number");
+        EXPECT_EQ(main().Caption(), "Brenix HTML Editor");
+    }
+    EXPECT_EQ(entries(native("C:\\site")), 0u);
+    EXPECT_FALSE(std::filesystem::exists(m_root.path() / "c" / "CON"));
+    EXPECT_FALSE(std::filesystem::exists(m_root.path() / "c" / "Calyra" / "AUX.html"));
+}
+
 // A full disk: a small file system of its own where one can be mounted.
 TEST_F(SaveFailure, AFullDiskIsNamedAndCloseStillAsks)
 {

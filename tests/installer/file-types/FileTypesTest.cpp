@@ -127,14 +127,24 @@ TEST_F(FileTypes, AFolderNamedLikeTheMarkersLeavesTheTemplatesMarkersToBeReplace
     EXPECT_EQ(registry.value("HKCR\\Tessary.Document\\DefaultIcon", "")->data, "C:\\Calyra\\icons\\htmledit.ico");
 }
 
-TEST_F(FileTypes, AFolderNameCannotAddLinesToTheScript)
+// A hand-edited entry can neither add lines to the script nor split the open
+// command: its double quotes and line ends are dropped, so the command stays the
+// editor's path in double quotes and "%l" in double quotes.
+TEST_F(FileTypes, AFolderNameCannotAddLinesToTheScriptNorSplitTheOpenCommand)
 {
-    write_entry("C:\\a\"b\r\n[HKEY_LOCAL_MACHINE\\Injected]\r\n@=\"x\\");
-    run("wait 1000\n");
-    platform::registry::Registry registry = imported();
-    EXPECT_FALSE(registry.key_exists("HKLM\\Injected"));
-    EXPECT_EQ(open_command(registry, "Tessary.Document"),
-        "\"C:\\a\"b[HKEY_LOCAL_MACHINE\\Injected]@=\"x\\Tessary.exe\" \"%l\"");
+    const std::vector<std::pair<std::string, std::string>> cases {
+        { "C:\\a\"b\r\n[HKEY_LOCAL_MACHINE\\Injected]\r\n@=\"x\\", "C:\\ab[HKEY_LOCAL_MACHINE\\Injected]@=x\\" },
+        { "C:\\Tools\" \"--evil\" \"\\", "C:\\Tools --evil \\" },
+        { "\"C:\\Program files\\Brenix HTML Editor\\\"", "C:\\Program files\\Brenix HTML Editor\\" },
+    };
+    for (const auto& [entry, folder] : cases) {
+        write_entry(entry);
+        run("wait 1000\n");
+        platform::registry::Registry registry = imported();
+        EXPECT_FALSE(registry.key_exists("HKLM\\Injected"));
+        for (std::string_view type : { "Tessary.Document", "Tessary.Project" })
+            EXPECT_EQ(open_command(registry, type), "\"" + folder + "Tessary.exe\" \"%l\"") << entry;
+    }
 }
 
 TEST_F(FileTypes, AMissingEntryLeavesTheEditorsNameAlone)

@@ -248,18 +248,24 @@ TEST_F(Setup, AnyOtherFolderIsAcceptedExistingOrNot)
     EXPECT_EQ(box.Text(), "C:\\Tools\\Brenix HTML Editor\\");
 }
 
-// A folder that a Windows drive cannot hold (made outside the programs) is
-// neither offered nor taken, so its name never reaches the installation entry.
+// A folder that a Windows drive cannot hold (made outside the programs: a name
+// with quotes, a device name, a name ending in a dot) is neither offered nor
+// taken, so its name never reaches the installation entry.
 TEST_F(Setup, AFolderNameWindowsRefusesCannotBeChosen)
 {
-    std::filesystem::create_directories(m_root.native("C:\\Program files") / "a\" --evil \"b");
     std::filesystem::create_directories(m_root.native("C:\\Program files\\Tools"));
-    tessary_test::ProgramRun finished = run("wait 6000\nclick Form2.Command1\n"
-                                            "print Form3.Dir1.ListCount\nprint Form3.Dir1.List(0)\n"
-                                            "set Form3.Dir1.Path \"C:\\\\Program files\\\\a\\\" --evil \\\"b\"\n"
-                                            "print Form3.Dir1.Path\n");
-    EXPECT_EQ(finished.output,
-        std::string(k_reg_start) + "1\nC:\\Program files\\Tools\nerror 76 \"Path not found\"\nC:\\Program files\n");
+    std::string script = "wait 6000\nclick Form2.Command1\nprint Form3.Dir1.ListCount\nprint Form3.Dir1.List(0)\n";
+    std::string expected = std::string(k_reg_start) + "1\nC:\\Program files\\Tools\n";
+    for (std::string name : { "a\" --evil \"b", "COM1", "aux.old", "old." }) {
+        std::filesystem::create_directories(m_root.native("C:\\Program files") / name);
+        std::string escaped;
+        for (char c : name)
+            escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+        script += "set Form3.Dir1.Path \"C:\\\\Program files\\\\" + escaped + "\"\nprint Form3.Dir1.Path\n";
+        expected += "error 76 \"Path not found\"\nC:\\Program files\n";
+    }
+    tessary_test::ProgramRun finished = run(script);
+    EXPECT_EQ(finished.output, expected);
 }
 
 class MissingMedia : public Setup, public ::testing::WithParamInterface<std::string_view> { };

@@ -121,5 +121,36 @@ TEST_F(Uninstall, WorksOnTheFolderItRunsFrom)
         EXPECT_TRUE(exists(std::string(k_folder) + "\\" + name)) << name;
 }
 
+// Removing the installation never follows a link out of it: a doc folder, a
+// Start Menu group and an editor that are symbolic links go as links, and what
+// they point to stays.
+TEST_F(Uninstall, ALinkGoesAndWhatItPointsToStays)
+{
+    namespace fs = std::filesystem;
+    const fs::path outside = m_root.path() / "outside";
+    const fs::path doc = m_root.native(std::string(k_folder) + "\\doc");
+    const fs::path group = m_root.native(k_group);
+    const fs::path editor = m_root.native(std::string(k_folder) + "\\Tessary.exe");
+    const std::vector<fs::path> kept { outside / "doc" / "readme.txt", outside / "doc" / "mine.txt",
+        outside / "group" / "homepage.html", outside / "group" / "Brenix HTML Editor Loader.exe",
+        outside / "group" / "uninstall.exe", outside / "Tessary.exe" };
+    for (const fs::path& file : kept)
+        write_native(file, "kept");
+    fs::remove_all(doc);
+    fs::create_directory_symlink(outside / "doc", doc);
+    fs::remove_all(group);
+    fs::create_directory_symlink(outside / "group", group);
+    fs::remove(editor);
+    fs::create_symlink(outside / "Tessary.exe", editor);
+
+    tessary_test::ProgramRun finished = run("answer yes\n");
+    EXPECT_EQ(finished.output, std::string(k_question) + " -> yes\n" + std::string(k_removed) + "\n");
+    for (const fs::path& link : { doc, group, editor })
+        EXPECT_FALSE(fs::exists(fs::symlink_status(link))) << link;
+    for (const fs::path& file : kept)
+        EXPECT_EQ(read_native(file), "kept") << file;
+    EXPECT_FALSE(exists(std::string(k_folder) + "\\DHTMLED.OCX"));
+}
+
 } // namespace
 } // namespace tessary_testing

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform::dhtml {
 namespace {
@@ -67,7 +68,13 @@ private:
                 break;
             request.append(buffer, static_cast<std::size_t>(n));
         }
-        ::write(connection, m_response.data(), m_response.size());
+        // A client that stops reading closes the connection; no signal ends the test then.
+        for (std::size_t sent = 0; sent < m_response.size();) {
+            ssize_t n = ::send(connection, m_response.data() + sent, m_response.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            sent += static_cast<std::size_t>(n);
+        }
         ::close(connection);
     }
 
@@ -189,6 +196,51 @@ TEST_F(Engine, FailedWebLoadIsAnError)
     LoopbackServer server(http_response("gone", "404 Not Found"));
     EXPECT_THROW(engine.LoadURL(server.url("/missing")), Error);
     EXPECT_EQ(engine.CurrentDocumentPath(), "");
+}
+
+// A web page is taken up to a size a person edits; a larger one is refused,
+// whether its server names its length or not, and the page shown stays.
+TEST_F(Engine, AWebPageLargerThan64MBIsRefusedAndSaysSo)
+{
+    const std::string body(64 * 1024 * 1024 + 1, 'x');
+    const std::vector<std::string> responses {
+        "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n" + body,
+        "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 400000000\r\n\r\n<p>",
+    };
+    engine.DOM().body()->set_innerHTML("kept");
+    for (const std::string& response : responses) {
+        LoopbackServer server(response);
+        try {
+            engine.LoadURL(server.url("/huge.html"));
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.description(), "The page is larger than 64 MB; the editor opens pages up to that size.");
+        }
+        EXPECT_EQ(engine.DOM().body()->innerHTML(), "kept");
+    }
+}
+
+// Addresses of other schemes name the ones the editor opens.
+TEST_F(Engine, AnAddressOfAnotherSchemeNamesTheSchemesTheEditorOpens)
+{
+    for (const char* address : { "ftp://example.com/page.html", "javascript:alert(1)", "data:text/html,<p>x",
+             "mailto:someone@example.com", "HTTP:page.html" }) {
+        for (bool web : { true, false }) {
+            try {
+                web ? engine.LoadURL(address) : engine.LoadDocument(address);
+                ADD_FAILURE() << address << " loaded";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.number(), error_number::bad_file_name) << address;
+                EXPECT_EQ(error.description(),
+                    "The editor opens http:// and https:// addresses, file:// addresses and file paths only.")
+                    << address;
+            }
+        }
+    }
+    // A drive letter's colon makes no scheme.
+    write("c/Calyra/a.html", "<p>a");
+    engine.LoadURL("C:\\Calyra\\a.html");
+    EXPECT_EQ(engine.DOM().body()->innerHTML(), "<p>a");
 }
 
 TEST_F(Engine, LocationHrefAndNavigateShowTheFile)

@@ -5,9 +5,13 @@
 #include "tests/support/FileSystemLimits.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace platform::files;
@@ -185,4 +189,41 @@ TEST_F(SaveFileTest, TwoSavesAtOnceEachWriteTheirOwnWholePage)
     std::string content = read_file("C:\\page.html");
     EXPECT_TRUE(content == first || content == second);
     EXPECT_EQ(names(), std::vector<std::string> { "page.html" });
+}
+
+// A save that ends with its process (here: killed by the signal of a write past
+// the file-size limit) leaves its temporary file; the next save of that file
+// removes it. A temporary file of a process that still runs stays, and so do
+// those of other files and names that only look alike.
+TEST_F(SaveFileTest, RemovesTheTemporaryFilesOfSavesWhoseProcessIsGone)
+{
+    make_file(on_c("page.html"), "previous");
+    pid_t killed = fork();
+    if (killed == 0) {
+        rlimit none {};
+        setrlimit(RLIMIT_CORE, &none);
+        rlimit small { 4096, 4096 };
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        save_file("C:\\page.html", std::string(100000, 'x'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> left = names();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_TRUE(left[1].starts_with("page.html.~" + std::to_string(killed) + "-")) << left[1];
+
+    const std::string running = "page.html.~" + std::to_string(getpid()) + "-0badf00d";
+    const std::string other_file = "other.html.~" + std::to_string(killed) + "-0badf00d";
+    for (const std::string& name : { running, other_file, std::string("page.html.~save"),
+             std::string("page.html.~0badf00d"), "page.html.~" + std::to_string(killed) + "-0badf00d.bak" })
+        make_file(on_c(name));
+    save_file("C:\\page.html", "new");
+    EXPECT_EQ(read_file("C:\\page.html"), "new");
+    std::vector<std::string> expected { other_file, "page.html", "page.html.~" + std::to_string(killed) + "-0badf00d.bak",
+        "page.html.~0badf00d", running, "page.html.~save" };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names(), expected);
 }

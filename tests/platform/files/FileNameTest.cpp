@@ -41,7 +41,8 @@ TEST_F(FileNameTest, NamesWindowsRefusesAreRefusedAsABadFileName)
 {
     std::filesystem::create_directory(on_c("ok"));
     for (std::string name : { "a\" --evil \"b", "a<b", "a>b", "a|b", "a*.txt", "what?", "line\r\nend", "tab\tname",
-             "bell\x07", "a:b", "C:" }) {
+             "bell\x07", "a:b", "C:", "CON", "nul", "Com1", "LPT9", "AUX", "PRN", "CONIN$", "conout$", "con.html",
+             "nul.txt", "Aux.tar.gz", "NUL .txt", "COM\u00b9", "lpt0", "a.html.", "a.html ", "...", " " }) {
         write_file("C:\\ok\\source.txt", "x");
         for (const std::string& path : { "C:\\ok\\" + name, "C:\\ok\\" + name + "\\inner.txt", "ok\\" + name }) {
             for (const auto& [call, run] : k_calls)
@@ -60,7 +61,8 @@ TEST_F(FileNameTest, NamesWindowsRefusesAreRefusedAsABadFileName)
 TEST_F(FileNameTest, EveryOtherNameIsTaken)
 {
     for (std::string name : { "page one.html", "Tessary.exe.~save1", "#1 ~x (copy) [2] {a};,=+&%$@!'`^.txt",
-             "caf\u00e9 \u65e5\u672c.html", ".hidden", "a.b.c" }) {
+             "caf\u00e9 \u65e5\u672c.html", ".hidden", "a.b.c", "CONSOLE.html", "com10.txt", "nully", "aux_file",
+             "COM.txt", "a .html", "x.con", "LPT\u00b9x", "printer.prn" }) {
         std::string path = "C:\\" + name;
         EXPECT_EQ(error_of([&] { write_file(path, "x"); }), 0) << name;
         EXPECT_TRUE(file_exists(path)) << name;
@@ -75,7 +77,10 @@ TEST_F(FileNameTest, AFolderListingLeavesOutNamesWindowsCannotHold)
 {
     std::filesystem::create_directories(on_c("Program files/a\" --evil \"b"));
     std::filesystem::create_directories(on_c("Program files/Tools"));
+    std::filesystem::create_directories(on_c("Program files/COM1"));
     make_file(on_c("Program files/what?.txt"));
+    make_file(on_c("Program files/con.html"));
+    make_file(on_c("Program files/a.html."));
     std::vector<std::string> names;
     for (const FolderEntry& entry : list_folder("C:\\Program files"))
         names.push_back(entry.name);
@@ -93,10 +98,17 @@ TEST_F(FileNameTest, TellsWindowsNamesApart)
         { "C:\\a:b", false },
         { "relative:name", false },
         { "C:\\line\nend", false },
+        { "C:\\COM1\\Brenix HTML Editor", false },
+        { "C:\\Calyra\\AUX.html", false },
+        { "C:\\site\\page.html.", false },
+        { "..\\site\\.\\page.html", true },
+        { "/tmp/nul.txt", true },
     };
     for (const auto& [path, windows] : paths)
         EXPECT_EQ(is_windows_path(path), windows) << path;
     EXPECT_TRUE(is_windows_name("readme.txt"));
     EXPECT_FALSE(is_windows_name("doc\\readme.txt"));
     EXPECT_FALSE(is_windows_name("a?"));
+    EXPECT_FALSE(is_windows_name("con.html"));
+    EXPECT_FALSE(is_windows_name("a."));
 }

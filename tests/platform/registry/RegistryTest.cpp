@@ -42,15 +42,23 @@ TEST(Registry, DeletingAKeyTakesEverythingBelowIt)
     EXPECT_FALSE(registry.delete_key("HKCU")); // a root key stays
 }
 
+// Neither a root key nor the key a root key stands for, nor a key above that,
+// can be deleted: HKEY_CLASSES_ROOT is HKEY_LOCAL_MACHINE\SOFTWARE\Classes.
 TEST(Registry, NoRootKeyCanBeDeleted)
 {
     Registry registry;
     registry.create_key("HKCR\\.html");
     registry.create_key("HKCU\\A");
-    for (std::string_view root : { "HKEY_CLASSES_ROOT", "HKCR\\", "\\hkey_current_user\\" })
+    registry.create_key("HKLM\\SOFTWARE\\Vendor");
+    Registry before = registry;
+    for (std::string_view root : { "HKEY_CLASSES_ROOT", "HKCR\\", "\\hkey_current_user\\", "HKEY_LOCAL_MACHINE",
+             "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes", "hklm\\software\\classes\\", "HKLM\\\\Software\\\\CLASSES",
+             "HKEY_LOCAL_MACHINE\\SOFTWARE", "HKLM\\software\\" })
         EXPECT_FALSE(registry.delete_key(root)) << root;
-    EXPECT_TRUE(registry.key_exists("HKCR\\.html"));
-    EXPECT_TRUE(registry.key_exists("HKCU\\A"));
+    EXPECT_EQ(registry, before);
+    // The keys beside and below them go as any other.
+    EXPECT_TRUE(registry.delete_key("HKLM\\SOFTWARE\\Vendor"));
+    EXPECT_TRUE(registry.delete_key("HKLM\\SOFTWARE\\Classes\\.html"));
 }
 
 // The registry format's limits: key names of 255 characters, 512 levels below
@@ -197,7 +205,9 @@ TEST(Import, ARootKeyIsNeverDeleted)
     registry.set_value("HKCR\\.html", "", RegistryValue::text("Tessary.Document"));
     registry.create_key("HKCU\\A");
     Registry before = registry;
-    import_registry_script(registry, "REGEDIT4\n[-HKEY_CLASSES_ROOT]\n[-HKEY_CURRENT_USER]\n[-HKCR\\]\n");
+    import_registry_script(registry,
+        "REGEDIT4\n[-HKEY_CLASSES_ROOT]\n[-HKEY_CURRENT_USER]\n[-HKCR\\]\n[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes]\n"
+        "[-HKEY_LOCAL_MACHINE\\SOFTWARE]\n[-HKEY_LOCAL_MACHINE]\n");
     EXPECT_EQ(registry, before);
 }
 

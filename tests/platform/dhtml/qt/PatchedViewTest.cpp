@@ -39,7 +39,8 @@ std::string where_they_differ(const QString& a, const QString& b)
     return "patched: ..." + a.mid(from, 300).toStdString() + "\nloaded:  ..." + b.mid(from, 300).toStdString();
 }
 
-class PatchedView : public ViewFixture {
+// Each test makes its own run of random edits, so that no test runs long.
+class PatchedView : public ViewFixture, public ::testing::WithParamInterface<unsigned> {
 protected:
     std::size_t below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(m_random() % n); }
 
@@ -118,14 +119,14 @@ protected:
         }
     }
 
-    std::mt19937 m_random { 7 };
+    std::mt19937 m_random { GetParam() };
 };
 
-TEST_F(PatchedView, AfterRandomEditsShowsWhatAFreshLoadShows)
+TEST_P(PatchedView, AfterRandomEditsShowsWhatAFreshLoadShows)
 {
     int patched_turns = 0;
     for (const char* page : k_pages) {
-        for (int round = 0; round < 6; ++round) {
+        for (int round = 0; round < 3; ++round) {
             load_page(page);
             for (int turn = 0; turn < 12; ++turn) {
                 // Edits of one turn are patched together; a page the view
@@ -136,21 +137,22 @@ TEST_F(PatchedView, AfterRandomEditsShowsWhatAFreshLoadShows)
                 settle();
                 patched_turns += script("document.turnMark === true").toBool();
             }
+            // A view made now loads the page afresh; the next round edits in it.
             QString patched = shown_dom();
             m_view->detach();
-            DesignView fresh(m_engine, m_editor);
-            ASSERT_TRUE(wait_until([&] { return fresh.settled(); }));
-            QString loaded = dom_text(*fresh.page());
-            ASSERT_FALSE(loaded.isEmpty());
-            ASSERT_EQ(patched, loaded) << where_they_differ(patched, loaded) << "\npage:\n" << m_engine.DocumentHTML();
-            fresh.detach();
             m_view = std::make_unique<DesignView>(m_engine, m_editor);
             settle();
+            QString loaded = shown_dom();
+            ASSERT_FALSE(loaded.isEmpty());
+            ASSERT_EQ(patched, loaded) << where_they_differ(patched, loaded) << "\npage:\n" << m_engine.DocumentHTML();
         }
     }
     // Most turns are patches, not new loads.
-    EXPECT_GT(patched_turns, 144 / 2) << patched_turns;
+    EXPECT_GT(patched_turns, 72 / 2) << patched_turns;
 }
+
+// The seeds of the random edits.
+INSTANTIATE_TEST_SUITE_P(Seeds, PatchedView, ::testing::Values(7u, 8u));
 
 }  // namespace
 }  // namespace view_test
