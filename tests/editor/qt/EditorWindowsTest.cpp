@@ -22,6 +22,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -198,6 +199,37 @@ TEST_F(EditorWindows, TypingInTheCodeViewPatchesTheDesignView)
     EXPECT_EQ(run_script(*view->page(), "document.body.innerText").toString().left(10).toStdString(), "Hi\nWelcome");
     // What the keys did not change is the same in the browser.
     EXPECT_TRUE(run_script(*view->page(), "document.querySelector('ul').kept === true").toBool());
+}
+
+// Keys of another layout than the US one, and an input method's text, reach
+// the page at their key up and survive the refresh of a Save.
+TEST_F(EditorWindows, CharactersOfEveryLayoutTypedInTheCodeViewSurviveSave)
+{
+    show_main_window();
+    QWidget* code_view = widget_of(main().Text4);
+    ASSERT_NE(code_view, nullptr);
+    app().dispatch([this] {
+        main().Text4.SetFocus();
+        main().Text4.set_SelStart(static_cast<int>(main().Text4.Text().size()));
+    });
+    QWidget* box = code_view->focusProxy() ? code_view->focusProxy() : code_view;
+    for (QString typed : { QString("\u0437"), QString("\u0430"), QString(" "), QString("\u0436") }) {
+        int key = typed == " " ? int(Qt::Key_Space) : int(typed[0].toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &release);
+    }
+    QInputMethodEvent composed;
+    composed.setCommitString("\u00e9");
+    QApplication::sendEvent(box, &composed);
+    std::string typed = "\u0437\u0430 \u0436\u00e9";
+    EXPECT_NE(main().DHTMLEdit1.DOM().body()->innerHTML().find(typed), std::string::npos);
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(main().Text4.Text().find(typed), std::string::npos) << main().Text4.Text();
+    std::ifstream saved(drive_c() / "site" / "index.html");
+    std::string page((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find(typed), std::string::npos) << page;
 }
 
 TEST_F(EditorWindows, TextDroppedOnTheDesignViewGoesInWhereItFallsAndTheCodeViewFollows)
