@@ -52,13 +52,16 @@ public:
     // Whether the browser shows the page and the selection as the engine
     // holds them: no load, patch or selection on its way.
     bool settled() const;
+    // Whether the browser shows the page and hands the user's keys on.
+    bool takes_keys() const { return m_engine && !m_loading; }
     // Prints the page as the view shows it, on a printer the user picks in the
     // system's print dialog; a cancelled dialog prints nothing.
     void print_page(const QString& title);
 
 signals:
     // A key the page does not take itself (all but the caret's moves): code
-    // and shift as the forms runtime counts them, the character it types.
+    // and shift as the forms runtime counts them, the character it types
+    // (code 0 and no character for a key that only starts a composed one).
     void keyDown(int code, int shift, const QString& text);
     // A key that moves the caret in the browser, pressed or released.
     void navigationKey(bool down, int code, int shift);

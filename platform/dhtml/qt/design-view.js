@@ -318,9 +318,11 @@
             return;
         }
         event.preventDefault();
+        // Every key is handed back, so that the input after it goes on.
         if (event.key === 'Dead' || event.keyCode === 229)
-            return;
-        bridge.keyDown(event.keyCode, shiftState(event), typedText(event), selection);
+            bridge.keyDown(0, shiftState(event), '', selection);
+        else
+            bridge.keyDown(event.keyCode, shiftState(event), typedText(event), selection);
     }, true);
 
     document.addEventListener('keyup', event => {

@@ -16,6 +16,7 @@
 #include "platform/forms/Slider.h"
 #include "platform/forms/Timer.h"
 #include "platform/dhtml/qt/DesignView.h"
+#include "platform/forms/qt/InputRouter.h"
 #include "tests/support/qt/BrowserInput.h"
 #include "tests/support/qt/BrowserWait.h"
 #include "tests/support/qt/QtProgramTest.h"
@@ -65,6 +66,11 @@ protected:
     {
         app().dispatch([this] { main().show(); });
         settle();
+    }
+
+    platform::forms::qt::InputRouter& input_router()
+    {
+        return static_cast<platform::forms::qt::QtBackend&>(app().backend()).input_router();
     }
 
     // The design view's widget, once it shows the page as the engine holds it.
@@ -230,6 +236,52 @@ TEST_F(EditorWindows, CharactersOfEveryLayoutTypedInTheCodeViewSurviveSave)
     std::ifstream saved(drive_c() / "site" / "index.html");
     std::string page((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_NE(page.find(typed), std::string::npos) << page;
+}
+
+// Keys typed into the design view from the moment the window shows, while the
+// browser still loads the page, all reach it in order.
+TEST_F(EditorWindows, KeysTypedWhileTheDesignViewStartsAllArrive)
+{
+    app().dispatch([this] {
+        main().show();
+        main().DHTMLEdit1.SetFocus();
+    });
+    auto* view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->takes_keys());
+    for (char c : std::string("Typed while it starts ")) {
+        QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+        QTest::keyClick(target, c);
+        QTest::qWait(25);
+    }
+    EXPECT_TRUE(wait_until([&] { return view->settled() && !input_router().holding(); }));
+    EXPECT_NE(main().DHTMLEdit1.DOM().body()->innerHTML().find("Typed while it starts Welcome"), std::string::npos)
+        << main().DHTMLEdit1.DOM().body()->innerHTML();
+}
+
+// Tab in the design view moves the focus to the code view; the keys typed
+// right after it, before the browser has handed Tab back, follow it there.
+TEST_F(EditorWindows, KeysTypedRightAfterTabAllLandInTheCodeView)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    app().dispatch([this] { main().DHTMLEdit1.SetFocus(); });
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), view->focusProxy());
+    main().DHTMLEdit1.select("Welcome");
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    // As the window system hands keys on: each to the widget that has the focus
+    // when it comes, without waiting for the one before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (char c : std::string("word"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    EXPECT_TRUE(wait_until([&] { return view->settled() && !input_router().holding(); }));
+    EXPECT_EQ(main().isfoc, 1);
+    EXPECT_TRUE(main().Text4.has_focus());
+    std::string body = main().DHTMLEdit1.DOM().body()->innerHTML();
+    EXPECT_NE(body.find("<h1>Welcome</h1>"), std::string::npos) << body;
+    EXPECT_NE(main().Text4.Text().find("word"), std::string::npos) << main().Text4.Text();
 }
 
 TEST_F(EditorWindows, TextDroppedOnTheDesignViewGoesInWhereItFallsAndTheCodeViewFollows)

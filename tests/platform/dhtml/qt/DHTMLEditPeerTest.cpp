@@ -7,6 +7,7 @@
 #include "platform/dhtml/qt/DesignView.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/qt/InputRouter.h"
 #include "platform/forms/qt/QtBackend.h"
 #include "tests/support/qt/BrowserInput.h"
 #include "tests/support/qt/BrowserWait.h"
@@ -90,7 +91,13 @@ protected:
         return peer->view();
     }
     QWidget& browser() { return *view().focusProxy(); }
-    void settle() { EXPECT_TRUE(wait_until([&] { return view().settled(); })); }
+    // Waits until the browser shows the page as the engine holds it and no
+    // input of the user waits.
+    void settle()
+    {
+        auto& backend = static_cast<qt::QtBackend&>(m_app.backend());
+        EXPECT_TRUE(wait_until([&] { return view().settled() && !backend.input_router().holding(); }));
+    }
     std::string body() { return window().DHTMLEdit1.DOM().body()->innerHTML(); }
     QVariant script(const QString& text) { return run_script(*view().page(), text); }
     // Where the browser shows a character of the body's text.
