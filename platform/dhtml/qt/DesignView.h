@@ -38,7 +38,9 @@ class ViewPage;
 // that changed. It edits nothing itself: the user's keys, clicks and drops come
 // back as signals (and a drop as a paste at its place), each after the
 // selection the user made in the browser has become the engine's; the
-// engine's selection is shown in the browser.
+// engine's selection is shown in the browser. The mouse's gestures (the
+// selection dragged elsewhere, an element moved or sized by its handles) come
+// back as the engine's commands.
 class DesignView final : public QWebEngineView, private DocumentObserver {
     Q_OBJECT
 
@@ -80,6 +82,9 @@ private:
     void page_ready(const QString& address);
     void take_selection(const QJsonValue& selection);
     void drop(const QJsonValue& place, const QString& html, const QString& text);
+    void move_content(const QJsonValue& content, const QJsonValue& place, bool copy);
+    void reshape(int element, const QJsonValue& left, const QJsonValue& top, const QJsonValue& width,
+        const QJsonValue& height);
 
     void display_changed() override;
     void flush();
