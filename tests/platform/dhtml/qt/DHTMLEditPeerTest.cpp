@@ -252,6 +252,20 @@ TEST_F(DHTMLEditPeering, KeysThatMoveTheCaretMoveItInTheBrowserAndTheEngineFollo
     EXPECT_TRUE(wait_until([&] { return body() == "<P>Xld</P>"; })) << body();
 }
 
+TEST_F(DHTMLEditPeering, TheEditingControlsOwnKeysComeThroughTheBrowser)
+{
+    window().DHTMLEdit1.select("world");
+    settle();
+    QTest::keyClick(&browser(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&browser(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>Hello <U><B>world</B></U></P>"; })) << body();
+    click_at(point_of("world"));
+    QTest::keyClick(&browser(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>Hello <BR><U><B>world</B></U></P>"; })) << body();
+    settle();
+    EXPECT_EQ(script("document.body.innerText").toString(), "Hello\nworld");
+}
+
 TEST_F(DHTMLEditPeering, DraggingTheMouseSelects)
 {
     window().DHTMLEdit1.set_DocumentHTML("<HTML><BODY><P>one two three</P><P>four</P></BODY></HTML>");
