@@ -75,6 +75,9 @@ void move_selection(CommandContext& context, const Position& place, bool copy)
     Selection content = context.selection;
     if (content.collapsed())
         refuse("Nothing is selected.");
+    Element* body = context.document.body();
+    if (!body || !body->contains(place.node))
+        refuse("Content cannot be put there.");
     bool inside = compare(content.start(), place) <= 0 && compare(place, content.end()) <= 0;
     if (inside && !copy)
         refuse("The selection cannot be moved into itself.");
