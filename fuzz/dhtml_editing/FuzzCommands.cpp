@@ -6,7 +6,8 @@
 //
 // Input: the page, a zero byte, then the steps, three bytes each: what to do,
 // and two choices (the ends of the selection, the text to find and how, the
-// command and its value, the text typed, the fragment appended).
+// command and its value, the text typed, the fragment appended, where the
+// selection is dragged to, the place and size an element is given).
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/control/DesignCommand.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -119,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto what = static_cast<std::uint8_t>(steps[i]);
         auto first = static_cast<std::uint8_t>(steps[i + 1]);
         auto second = static_cast<std::uint8_t>(steps[i + 2]);
-        switch (what % 7) {
+        switch (what % 9) {
         case 0:
             editor.set_selection(Selection(position_at_index(engine.DOM(), first), position_at_index(engine.DOM(), second)));
             continue;
@@ -145,6 +147,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 6:
             edit(engine, [&] { editor.exec_command(first & 1 ? design_command::UNDO : design_command::REDO); });
+            break;
+        case 7:
+            edit(engine, [&] { editor.move_selection(position_at_index(engine.DOM(), first), second & 1); });
+            break;
+        case 8:
+            edit(engine, [&] {
+                if (Element* element = editor.selected_element())
+                    editor.reshape_element(*element, { first - 128, {}, second, first & 1 ? std::optional(second) : std::nullopt });
+            });
             break;
         }
         check(engine);

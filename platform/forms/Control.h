@@ -114,6 +114,9 @@ public:
     virtual void typed(int character);
     // A key that types no character (Delete, arrows, Home, End, ...).
     virtual void key_pressed(KeyStroke stroke);
+    // A key the control acts on itself instead of typing its character or its
+    // key_pressed (an editing control's Shift+Enter and Ctrl+B): true when it did.
+    virtual bool own_key(KeyStroke) { return false; }
     // Choosing an item by its text (lists, combo boxes, drive and folder lists).
     // False when the control has no such item or no items at all.
     virtual bool choose(std::string_view item);

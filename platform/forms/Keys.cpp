@@ -181,6 +181,8 @@ KeyStroke key_for_character(char32_t c)
         if (static_cast<char32_t>(p.shifted) == c)
             return { p.key, shift::Shift };
     }
+    if (c >= 128)
+        return { key::Packet, shift::none };
     return { 0, shift::none };
 }
 

@@ -26,6 +26,10 @@ inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int A = 65;  // letters A..Z are 65..90, digits 0..9 are 48..57
 inline constexpr int F1 = 112;  // F1..F12 are 112..123
+// A character that no key of the US layout types (another layout's letters,
+// compose, an input method's text): it comes as this key, as Windows passes
+// such characters.
+inline constexpr int Packet = 231;
 }  // namespace key
 
 namespace shift {
@@ -59,8 +63,8 @@ std::string key_text(KeyStroke stroke);
 // letters, digits and blanks, Enter 13, Escape 27, Backspace 8, Tab 9, and
 // Ctrl+letter as the control codes 1 to 26.
 int key_character(KeyStroke stroke);
-// The key stroke that types a character on a US keyboard (key 0 for characters
-// no key types).
+// The key stroke that types a character on a US keyboard; key::Packet for
+// characters beyond ASCII, key 0 for the control characters no key types.
 KeyStroke key_for_character(char32_t c);
 
 }  // namespace platform::forms

@@ -120,7 +120,9 @@ void press(Control& control, KeyStroke stroke, int character, bool shortcuts)
         if (key_code == 0 || !control.form().loaded())
             return;
     }
-    if (character != 0) {
+    if (control.own_key(stroke)) {
+        // The control has acted on the key: it types nothing.
+    } else if (character != 0) {
         int key_ascii = character;
         control.KeyPress(key_ascii);
         if (key_ascii != 0 && control.form().loaded())

@@ -45,9 +45,10 @@ bool choose(Control& control, std::string_view item);
 bool type(Control& control, std::string_view text);
 // One key with its shift state on the focused control of the window (focusing
 // the control first). The window's menu shortcuts take it first; Tab and
-// Shift+Tab move the focus along the tab order; otherwise key down, key press
-// when the key types a character (or the control's own action for keys such as
-// Delete and the arrows), key up.
+// Shift+Tab move the focus along the tab order; otherwise key down, the
+// control's own action where it has one for the key (Shift+Enter, Ctrl+B in
+// the design view), else key press when the key types a character (or the
+// control's action for keys such as Delete and the arrows), key up.
 bool key(Control& control, KeyStroke stroke);
 
 // Moves a slider. Throws UnknownMember for other kinds.

@@ -135,6 +135,20 @@ const DocumentColour* document_colour(std::string_view name)
 
 constexpr std::string_view k_location_href = "parentWindow.location.href";
 
+// The keys the page takes for itself, as every editing control does: a line
+// break, and the character formats of the toolbar's commands.
+struct OwnKey {
+    forms::KeyStroke stroke;
+    void (*action)(editing::Editor& editor);
+};
+
+const OwnKey k_own_keys[] = {
+    { { forms::key::Enter, forms::shift::Shift }, typing::insert_line_break },
+    { { 'B', forms::shift::Ctrl }, [](editing::Editor& editor) { editor.exec_command(design_command::BOLD); } },
+    { { 'I', forms::shift::Ctrl }, [](editing::Editor& editor) { editor.exec_command(design_command::ITALIC); } },
+    { { 'U', forms::shift::Ctrl }, [](editing::Editor& editor) { editor.exec_command(design_command::UNDERLINE); } },
+};
+
 } // namespace
 
 DHTMLEdit::DHTMLEdit(forms::Form* form, std::string name, forms::Control* container)
@@ -193,6 +207,21 @@ void DHTMLEdit::key_pressed(forms::KeyStroke stroke)
 {
     if (stroke.key == forms::key::Delete && stroke.shift == forms::shift::none)
         typing::delete_forward(m_editor);
+}
+
+bool DHTMLEdit::own_key(forms::KeyStroke stroke)
+{
+    for (const OwnKey& own : k_own_keys) {
+        if (own.stroke != stroke)
+            continue;
+        try {
+            own.action(m_editor);
+        } catch (const Error&) {
+            // Where the key cannot apply, it does nothing.
+        }
+        return true;
+    }
+    return false;
 }
 
 void DHTMLEdit::select(std::string_view text)

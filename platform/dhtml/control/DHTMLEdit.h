@@ -66,9 +66,11 @@ public:
 
     bool takes_focus() const override { return true; }
     // Typing in the page: characters at the selection, Enter a new paragraph,
-    // Backspace and Delete.
+    // Backspace and Delete; Shift+Enter a line break, Ctrl+B, Ctrl+I and Ctrl+U
+    // bold, italic and underline as the commands.
     void typed(int character) override;
     void key_pressed(forms::KeyStroke stroke) override;
+    bool own_key(forms::KeyStroke stroke) override;
     void select(std::string_view text) override;
     // DocumentHTML, IsDirty, CurrentDocumentPath, ShowDetails, DocumentTitle,
     // bgColor, alinkColor, vlinkColor, parentWindow.location.href and

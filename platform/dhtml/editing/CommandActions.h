@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dhtml/editing/CommandTable.h"
+#include "platform/dhtml/editing/Editor.h"
 
 #include <string>
 #include <string_view>
@@ -65,6 +66,10 @@ void send_below_text(CommandContext& context);
 void bring_above_text(CommandContext& context);
 void send_to_back(CommandContext& context);
 void bring_to_front(CommandContext& context);
+// The element moved or sized by the mouse: the left and top of its style, its
+// size in its style where that places or sizes it, else in its width and
+// height; a locked element refuses.
+void reshape(CommandContext& context, Element& element, const ElementBox& box);
 
 // Content as a whole (ContentCommands.cpp).
 void copy(CommandContext& context);
@@ -72,6 +77,9 @@ void cut(CommandContext& context);
 void paste(CommandContext& context);
 void delete_selection(CommandContext& context);
 void select_all(CommandContext& context);
+// The selection dragged to a place: moved there (a copy put there, with copy)
+// and selected there. Moved onto itself, it refuses.
+void move_selection(CommandContext& context, const Position& place, bool copy);
 // An image over the selection, or the selected image changed.
 void insert_image(CommandContext& context, std::string_view source, std::string_view alternative);
 // The selected element's id and inline style.

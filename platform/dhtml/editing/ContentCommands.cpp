@@ -70,6 +70,36 @@ void paste(CommandContext& context)
     context.selection = Selection::caret(insert_html(at, html).end());
 }
 
+void move_selection(CommandContext& context, const Position& place, bool copy)
+{
+    Selection content = context.selection;
+    if (content.collapsed())
+        refuse("Nothing is selected.");
+    Element* body = context.document.body();
+    if (!body || !body->contains(place.node))
+        refuse("Content cannot be put there.");
+    bool inside = compare(content.start(), place) <= 0 && compare(place, content.end()) <= 0;
+    if (inside && !copy)
+        refuse("The selection cannot be moved into itself.");
+    std::string html = selected_html(content);
+    if (html.empty())
+        refuse("Nothing is selected.");
+    if (copy || compare(place, content.start()) < 0) {
+        // What stands before the content keeps its place while the content goes.
+        if (!copy)
+            editing::delete_selection(content);
+        context.selection = insert_html(place, html);
+        return;
+    }
+    // Put after the content: the content goes once its copy stands there.
+    Selection put = insert_html(place, html);
+    Node* first = child_at(*put.start().node, put.start().offset);
+    Node* last = child_at(*put.end().node, put.end().offset - 1);
+    editing::delete_selection(content);
+    context.selection = Selection(Position { first->parentNode(), index_in_parent(*first) },
+        Position { last->parentNode(), index_in_parent(*last) + 1 });
+}
+
 void delete_selection(CommandContext& context)
 {
     context.selection = Selection::caret(delete_at(context.selection, Direction::forward));

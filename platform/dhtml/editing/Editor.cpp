@@ -233,6 +233,16 @@ void Editor::set_element_properties(std::string_view id, std::string_view style)
     apply([&](CommandContext& context) { actions::set_properties(context, id, style); });
 }
 
+void Editor::move_selection(const Position& place, bool copy)
+{
+    apply([&](CommandContext& context) { actions::move_selection(context, place, copy); });
+}
+
+void Editor::reshape_element(Element& element, const ElementBox& box)
+{
+    apply([&](CommandContext& context) { actions::reshape(context, element, box); });
+}
+
 void Editor::change(const std::function<void(Selection&)>& edit)
 {
     change(edit, Step::own);

@@ -21,6 +21,15 @@ class Clipboard;
 class EditingDialogs;
 struct CommandContext;
 
+// Where the mouse put an element and how large it made it, in pixels; what
+// is unset stays as it was.
+struct ElementBox {
+    std::optional<int> left;
+    std::optional<int> top;
+    std::optional<int> width;
+    std::optional<int> height;
+};
+
 // The editing side of the design view: the selection, the commands by their
 // published numbers, undo and redo. Every change of the page is one undo step
 // that restores the selection, sets IsDirty and tells the document's observers
@@ -78,6 +87,11 @@ public:
     // The element the selection stands for (see selected_element in Range.h), or null.
     Element* selected_element();
     void set_element_properties(std::string_view id, std::string_view style);
+    // What the mouse does, each one undo step: the selection dragged to a
+    // place (moved, or copied with copy); an element moved or sized by its
+    // handles (see actions::reshape).
+    void move_selection(const Position& place, bool copy);
+    void reshape_element(Element& element, const ElementBox& box);
 
     // A change of the page as one undo step: edit gets the selection and leaves
     // the selection it ends with. When edit throws, the page is put back.

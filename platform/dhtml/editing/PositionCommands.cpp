@@ -83,6 +83,36 @@ bool is_absolute(CommandContext& context)
     return element && absolute(*element);
 }
 
+void reshape(CommandContext& context, Element& element, const ElementBox& box)
+{
+    if (element.attribute(k_lock_attribute))
+        refuse("The element is locked.");
+    auto pixels = [](int value) { return std::to_string(value) + "px"; };
+    Element* shaped = &element;
+    if (box.left)
+        shaped = &set_style_property(*shaped, "left", pixels(*box.left));
+    if (box.top)
+        shaped = &set_style_property(*shaped, "top", pixels(*box.top));
+    // The size goes where the element's style places or sizes it, else into
+    // the width and height it has as attributes.
+    bool styled = absolute(*shaped) || !style_property(*shaped, "width").empty()
+        || !style_property(*shaped, "height").empty();
+    if (styled) {
+        if (box.width)
+            shaped = &set_style_property(*shaped, "width", pixels(std::max(*box.width, 1)));
+        if (box.height)
+            shaped = &set_style_property(*shaped, "height", pixels(std::max(*box.height, 1)));
+    } else if (box.width || box.height) {
+        Attributes attributes = shaped->attributes();
+        if (box.width)
+            put_attribute(attributes, "width", std::to_string(std::max(*box.width, 1)));
+        if (box.height)
+            put_attribute(attributes, "height", std::to_string(std::max(*box.height, 1)));
+        shaped = &replace_attributes(*shaped, attributes);
+    }
+    context.selection = select_node(*shaped);
+}
+
 void lock_element(CommandContext& context)
 {
     Element& element = positioned_element(context);

@@ -274,19 +274,31 @@ Selection insert_html(const Position& position, std::string_view html)
     auto [parent, before] = insertion_point(position);
     Element& holder = document.parse_content(static_cast<Element&>(*parent), html);
     // Blocks that would end a paragraph around the place go after it; headings
-    // go after a heading around it too.
+    // go after a heading around it too, list items after a list item, and
+    // definition terms and descriptions after one of those.
     if (holder.firstChild() && !fits_in_paragraph(*holder.firstChild(), *holder.lastChild())) {
         bool headings = false;
-        for (Node* node = holder.firstChild(); node; node = node->nextSibling())
-            headings = headings || (node->is_element() && is_heading(static_cast<Element*>(node)->tag()));
+        bool items = false;
+        bool definitions = false;
+        for (Node* node = holder.firstChild(); node; node = node->nextSibling()) {
+            Tag tag = node->is_element() ? static_cast<Element*>(node)->tag() : Tag::unknown;
+            headings = headings || is_heading(tag);
+            items = items || tag == Tag::li;
+            definitions = definitions || tag == Tag::dd || tag == Tag::dt;
+        }
         for (Node* around = parent; around && around->is_element(); around = around->parentNode()) {
             Tag tag = static_cast<Element*>(around)->tag();
             if (tag == Tag::button || TreeBuilder::is_scope_boundary(tag))
                 break;
-            if (tag == Tag::p || (headings && is_heading(tag))) {
+            bool ended = tag == Tag::p || (headings && is_heading(tag)) || (items && tag == Tag::li)
+                || (definitions && (tag == Tag::dd || tag == Tag::dt));
+            if (ended) {
                 before = around->nextSibling();
                 parent = around->parentNode();
             }
+            // An item ends only the items of its own list.
+            items = items && tag != Tag::ul && tag != Tag::ol;
+            definitions = definitions && tag != Tag::dl;
         }
     }
     std::uint32_t first = before ? index_in_parent(*before) : node_length(*parent);

@@ -17,7 +17,9 @@ class DesignView;
 // Every key goes to the browser, whose part of the view hands the control
 // those that edit (as the user's key input, so the window's shortcuts, KeyDown,
 // KeyPress and KeyUp come first) and moves the caret itself for the others
-// (raising KeyDown and KeyUp). The mouse goes to the model's events and to the
+// (raising KeyDown and KeyUp); the program's later input waits until the
+// browser has handed the key back. Until the browser shows the page, keys go
+// to the control straight away, at the engine's caret. The mouse goes to the model's events and to the
 // browser; a click raises onclick, a double click ondblclick, both once the
 // selection they made is the engine's; the right button raises ShowContextMenu
 // and never reaches the browser. A drop raises DragDrop. The control's printing
@@ -29,7 +31,7 @@ public:
 
     DesignView& view() const;
 
-    forms::qt::KeyRoute key_route(forms::KeyStroke) const override { return forms::qt::KeyRoute::widget; }
+    forms::qt::KeyRoute key_route(forms::KeyStroke) const override;
     bool double_clicks() const override { return false; }
 
 private:

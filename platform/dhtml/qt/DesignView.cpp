@@ -336,6 +336,37 @@ void DesignView::drop(const QJsonValue& place, const QString& html, const QStrin
     emit dropped();
 }
 
+void DesignView::move_content(const QJsonValue& content, const QJsonValue& place, bool copy)
+{
+    auto at = place_from(place);
+    if (!m_engine || !at)
+        return;
+    take_selection(content);
+    editing::Position position = engine_position(m_engine->DOM(), *at);
+    if (!position.node)
+        return;
+    try {
+        m_editor->move_selection(position, copy);
+    } catch (const Error&) {
+        // Dropped onto itself, or where nothing can be put: the page stays.
+    }
+}
+
+void DesignView::reshape(int element, const QJsonValue& left, const QJsonValue& top, const QJsonValue& width,
+    const QJsonValue& height)
+{
+    Element* shaped = m_engine ? element_numbered(m_engine->DOM(), static_cast<std::uint32_t>(element)) : nullptr;
+    if (!shaped)
+        return;
+    auto pixels = [](const QJsonValue& value) { return value.isDouble() ? std::optional(value.toInt()) : std::nullopt; };
+    try {
+        m_editor->reshape_element(*shaped, { pixels(left), pixels(top), pixels(width), pixels(height) });
+    } catch (const Error&) {
+        // The engine keeps the element as it was: so does the view.
+        load_page();
+    }
+}
+
 void DesignView::print_page(const QString& title)
 {
     if (m_printer)

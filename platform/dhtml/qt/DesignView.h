@@ -38,7 +38,9 @@ class ViewPage;
 // that changed. It edits nothing itself: the user's keys, clicks and drops come
 // back as signals (and a drop as a paste at its place), each after the
 // selection the user made in the browser has become the engine's; the
-// engine's selection is shown in the browser.
+// engine's selection is shown in the browser. The mouse's gestures (the
+// selection dragged elsewhere, an element moved or sized by its handles) come
+// back as the engine's commands.
 class DesignView final : public QWebEngineView, private DocumentObserver {
     Q_OBJECT
 
@@ -52,13 +54,16 @@ public:
     // Whether the browser shows the page and the selection as the engine
     // holds them: no load, patch or selection on its way.
     bool settled() const;
+    // Whether the browser shows the page and hands the user's keys on.
+    bool takes_keys() const { return m_engine && !m_loading; }
     // Prints the page as the view shows it, on a printer the user picks in the
     // system's print dialog; a cancelled dialog prints nothing.
     void print_page(const QString& title);
 
 signals:
     // A key the page does not take itself (all but the caret's moves): code
-    // and shift as the forms runtime counts them, the character it types.
+    // and shift as the forms runtime counts them, the character it types
+    // (code 0 and no character for a key that only starts a composed one).
     void keyDown(int code, int shift, const QString& text);
     // A key that moves the caret in the browser, pressed or released.
     void navigationKey(bool down, int code, int shift);
@@ -77,6 +82,9 @@ private:
     void page_ready(const QString& address);
     void take_selection(const QJsonValue& selection);
     void drop(const QJsonValue& place, const QString& html, const QString& text);
+    void move_content(const QJsonValue& content, const QJsonValue& place, bool copy);
+    void reshape(int element, const QJsonValue& left, const QJsonValue& top, const QJsonValue& width,
+        const QJsonValue& height);
 
     void display_changed() override;
     void flush();

@@ -43,4 +43,15 @@ void ViewBridge::dropped(const QJsonValue& place, const QString& html, const QSt
     m_view.drop(place, html, text);
 }
 
+void ViewBridge::moved(const QJsonValue& content, const QJsonValue& place, bool copy)
+{
+    m_view.move_content(content, place, copy);
+}
+
+void ViewBridge::reshaped(int element, const QJsonValue& left, const QJsonValue& top, const QJsonValue& width,
+    const QJsonValue& height)
+{
+    m_view.reshape(element, left, top, width, height);
+}
+
 }  // namespace platform::dhtml::qt

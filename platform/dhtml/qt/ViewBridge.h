@@ -26,6 +26,12 @@ public slots:
     void clicked(const QJsonValue& selection);
     void doubleClicked(const QJsonValue& selection);
     void dropped(const QJsonValue& place, const QString& html, const QString& text);
+    // The user dragged the selection content to a place (copy: with Ctrl).
+    void moved(const QJsonValue& content, const QJsonValue& place, bool copy);
+    // The user moved or sized an element by its handles: its new left, top,
+    // width and height in pixels, null where they stay.
+    void reshaped(int element, const QJsonValue& left, const QJsonValue& top, const QJsonValue& width,
+        const QJsonValue& height);
 
 private:
     DesignView& m_view;

@@ -65,6 +65,8 @@ const Node* previous_in_tree(const Node& node)
     return node.parentNode();
 }
 
+}  // namespace
+
 Element* element_numbered(Document& document, std::uint32_t number)
 {
     for (Node* node = document.firstChild(); node; node = node->next_in_tree(&document))
@@ -72,8 +74,6 @@ Element* element_numbered(Document& document, std::uint32_t number)
             return static_cast<Element*>(node);
     return nullptr;
 }
-
-}  // namespace
 
 bool is_view_anchor(const Element& element)
 {

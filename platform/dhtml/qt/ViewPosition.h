@@ -35,6 +35,9 @@ bool is_view_anchor(const Element& element);
 // tag is none.
 std::uint32_t view_length(const Text& text);
 
+// The element the view knows under a number, or null.
+Element* element_numbered(Document& document, std::uint32_t number);
+
 ViewPlace view_place(const editing::Position& position);
 // The position a view place names in the page; node null when the page has
 // no element of that number.

@@ -254,6 +254,191 @@
         tagSheet.replaceSync(rules);
     }
 
+    // Handles around the picture, table or absolutely positioned element the
+    // user pressed the mouse on last: dragged, they size it, and the band
+    // around a positioned element (or a positioned picture itself) moves it,
+    // unless it is locked. The browser shows the gesture as it goes; at its end
+    // the engine is told the element's new place or size, and the page follows
+    // the engine. The handles live in a shadow tree of their own, before the
+    // head, where the walks over the page's places never look.
+    const handles = (() => {
+        const HANDLE = 7;
+        const BAND = 6;
+        // Each handle: the sides it moves (-1 left or top, 1 right or bottom).
+        const GRIPS = [[-1, -1], [0, -1], [1, -1], [1, 0], [1, 1], [0, 1], [-1, 1], [-1, 0]];
+        const CURSORS = { '-1,-1': 'nwse', '1,1': 'nwse', '1,-1': 'nesw', '-1,1': 'nesw', '0,-1': 'ns', '0,1': 'ns',
+            '-1,0': 'ew', '1,0': 'ew' };
+        let host = null;
+        let parts = null;
+        let shaped = null;  // the element the handles stand around
+        let shapedAt = null;  // its parent and index there
+        let gesture = null;
+
+        function positioned(node) {
+            return getComputedStyle(node).position === 'absolute';
+        }
+
+        function takesHandles(node) {
+            return node.nodeType === Node.ELEMENT_NODE && isAnchor(node) &&
+                (node.localName === 'img' || node.localName === 'table' || positioned(node));
+        }
+
+        function locked(node) {
+            return node.hasAttribute('design_time_lock');
+        }
+
+        function make() {
+            host = document.createElement('tessary-handles');
+            host.style.cssText = 'all:initial;position:absolute;left:0;top:0;width:0;height:0;z-index:2147483647';
+            const root = host.attachShadow({ mode: 'closed' });
+            const frame = document.createElement('div');
+            frame.style.cssText = 'position:absolute;border:1px dashed #000080;pointer-events:none;box-sizing:border-box';
+            root.appendChild(frame);
+            const bands = [0, 1, 2, 3].map(() => {
+                const band = document.createElement('div');
+                band.style.cssText = 'position:absolute;cursor:move;background:rgba(0,0,128,0.15)';
+                band.addEventListener('mousedown', event => begin(event, null), true);
+                root.appendChild(band);
+                return band;
+            });
+            const grips = GRIPS.map(sides => {
+                const grip = document.createElement('div');
+                grip.style.cssText = 'position:absolute;width:' + HANDLE + 'px;height:' + HANDLE + 'px;' +
+                    'box-sizing:border-box;border:1px solid #000;background:#fff;cursor:' + CURSORS[sides.join()] + '-resize';
+                grip.addEventListener('mousedown', event => begin(event, sides), true);
+                root.appendChild(grip);
+                return grip;
+            });
+            parts = { frame, bands, grips };
+        }
+
+        function place(style, left, top, width, height) {
+            style.left = left + 'px';
+            style.top = top + 'px';
+            style.width = width + 'px';
+            style.height = height + 'px';
+        }
+
+        // Draws the handles where the element stands now, or takes them away;
+        // an element the engine has rewritten is found again in its place.
+        function follow() {
+            if (shaped && !shaped.isConnected) {
+                const again = shapedAt.parent.isConnected ? shapedAt.parent.childNodes[shapedAt.index] : null;
+                shaped = again && takesHandles(again) ? again : null;
+            }
+            if (!shaped) {
+                if (host)
+                    host.remove();
+                return;
+            }
+            shapedAt = { parent: shaped.parentNode, index: indexOf(shaped) };
+            if (!host)
+                make();
+            if (host.parentNode !== document.documentElement)
+                document.documentElement.insertBefore(host, document.documentElement.firstChild);
+            const box = shaped.getBoundingClientRect();
+            const left = box.left + window.scrollX;
+            const top = box.top + window.scrollY;
+            const fixed = locked(shaped);
+            place(parts.frame.style, left, top, box.width, box.height);
+            const movable = positioned(shaped) && !fixed;
+            const bandBoxes = [[left - BAND, top - BAND, box.width + 2 * BAND, BAND],
+                [left - BAND, top + box.height, box.width + 2 * BAND, BAND],
+                [left - BAND, top, BAND, box.height], [left + box.width, top, BAND, box.height]];
+            parts.bands.forEach((band, i) => {
+                band.style.display = movable ? 'block' : 'none';
+                place(band.style, ...bandBoxes[i]);
+            });
+            parts.grips.forEach((grip, i) => {
+                const [x, y] = GRIPS[i];
+                grip.style.display = fixed ? 'none' : 'block';
+                place(grip.style, left + (x + 1) * box.width / 2 - HANDLE / 2, top + (y + 1) * box.height / 2 - HANDLE / 2,
+                    HANDLE, HANDLE);
+            });
+        }
+
+        // The element's box as its style would write it.
+        function boxOf(element) {
+            const style = getComputedStyle(element);
+            const table = element.localName === 'table';
+            return {
+                left: parseFloat(style.left) || 0,
+                top: parseFloat(style.top) || 0,
+                width: table ? element.offsetWidth : parseFloat(style.width) || 0,
+                height: table ? element.offsetHeight : parseFloat(style.height) || 0,
+            };
+        }
+
+        // A gesture starts: sides null moves the element, else sizes it there.
+        function begin(event, sides) {
+            if (event.button !== 0 || !shaped || locked(shaped))
+                return;
+            event.preventDefault();
+            event.stopPropagation();
+            gesture = { element: shaped, sides, x: event.clientX, y: event.clientY, from: boxOf(shaped), to: null };
+        }
+
+        function shown(event) {
+            const dx = Math.round(event.clientX - gesture.x);
+            const dy = Math.round(event.clientY - gesture.y);
+            const from = gesture.from;
+            if (!gesture.sides)
+                return { left: from.left + dx, top: from.top + dy };
+            const [x, y] = gesture.sides;
+            const moves = positioned(gesture.element);
+            const to = {};
+            if (x !== 0)
+                to.width = Math.max(1, Math.round(from.width + x * dx));
+            if (y !== 0)
+                to.height = Math.max(1, Math.round(from.height + y * dy));
+            if (moves && x < 0)
+                to.left = from.left + from.width - to.width;
+            if (moves && y < 0)
+                to.top = from.top + from.height - to.height;
+            return to;
+        }
+
+        document.addEventListener('mousemove', event => {
+            if (!gesture)
+                return;
+            event.preventDefault();
+            gesture.to = shown(event);
+            for (const [name, value] of Object.entries(gesture.to))
+                gesture.element.style.setProperty(name, value + 'px');
+            follow();
+        }, true);
+
+        document.addEventListener('mouseup', event => {
+            if (!gesture || event.button !== 0)
+                return;
+            const done = gesture;
+            gesture = null;
+            if (!done.to || !bridge)
+                return;
+            const number = Number(done.element.getAttribute(ID));
+            const to = done.to;
+            const value = name => name in to ? to[name] : null;
+            bridge.reshaped(number, value('left'), value('top'), value('width'), value('height'));
+        }, true);
+
+        document.addEventListener('mousedown', event => {
+            if (event.button !== 0 || gesture || (host && event.target === host))
+                return;
+            let target = event.target;
+            while (target && target !== document.body && !takesHandles(target))
+                target = target.parentNode;
+            shaped = target && target !== document.body ? target : null;
+            follow();
+            // A positioned picture moves by itself.
+            if (shaped && shaped.localName === 'img' && positioned(shaped))
+                begin(event, null);
+        }, true);
+
+        window.addEventListener('scroll', follow);
+        window.addEventListener('resize', follow);
+        return { follow };
+    })();
+
     window.tessary = {
         // After a load: numbers for the html, head and body the source left to
         // the browser, then editing starts.
@@ -280,6 +465,7 @@
                 this.showTags(tags);
             if (selection !== null)
                 this.select(...selection);
+            handles.follow();
             return true;
         },
         showTags(show) {
@@ -318,9 +504,11 @@
             return;
         }
         event.preventDefault();
+        // Every key is handed back, so that the input after it goes on.
         if (event.key === 'Dead' || event.keyCode === 229)
-            return;
-        bridge.keyDown(event.keyCode, shiftState(event), typedText(event), selection);
+            bridge.keyDown(0, shiftState(event), '', selection);
+        else
+            bridge.keyDown(event.keyCode, shiftState(event), typedText(event), selection);
     }, true);
 
     document.addEventListener('keyup', event => {
@@ -351,8 +539,18 @@
     }, true);
 
     // The browser edits nothing itself.
-    for (const type of ['beforeinput', 'paste', 'cut', 'dragstart'])
+    for (const type of ['beforeinput', 'paste', 'cut'])
         document.addEventListener(type, event => event.preventDefault(), true);
+
+    // The selection the user drags, while the drag lasts: a drop on the page
+    // moves it there (copies it, with Ctrl). Nothing else is dragged.
+    let dragged = null;
+    document.addEventListener('dragstart', event => {
+        dragged = getSelection().isCollapsed ? null : currentSelection();
+        if (!dragged)
+            event.preventDefault();
+    }, true);
+    document.addEventListener('dragend', () => { dragged = null; }, true);
 
     document.addEventListener('drop', event => {
         event.preventDefault();
@@ -360,6 +558,12 @@
             return;
         const caret = document.caretRangeFromPoint(event.clientX, event.clientY);
         const place = caret ? placeOf(caret.startContainer, caret.startOffset) : null;
+        if (dragged) {
+            if (place)
+                bridge.moved(dragged, place, event.ctrlKey);
+            dragged = null;
+            return;
+        }
         const data = event.dataTransfer;
         bridge.dropped(place, data.getData('text/html'), data.getData('text/plain'));
     }, true);

@@ -1,4 +1,5 @@
 #include "platform/dhtml/Document.h"
+#include "platform/dhtml/Text.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/editing/TreeEdits.h"
@@ -89,6 +90,77 @@ Element& split(Element& paragraph, const Position& place)
     }
 }
 
+// Whether a block shows nothing but the no-break space that holds it open.
+bool shows_nothing(const Node& node)
+{
+    if (node.type() == NodeType::text) {
+        const auto& text = static_cast<const Text&>(node);
+        return !editing::is_visible_text(text) || editing::is_placeholder(text);
+    }
+    if (is_void_element(node))
+        return false;
+    for (const Node* child = node.firstChild(); child; child = child->nextSibling()) {
+        if (!shows_nothing(*child))
+            return false;
+    }
+    return true;
+}
+
+// The list an item stands in, or null.
+Element* list_of(const Element& item)
+{
+    Element* list = item.parentElement();
+    bool listed = item.tag() == Tag::li && list && (list->tag() == Tag::ul || list->tag() == Tag::ol);
+    return listed ? list : nullptr;
+}
+
+bool has_items(const Element& list)
+{
+    for (const Node* child = list.firstChild(); child; child = child->nextSibling()) {
+        if (child->is_element())
+            return true;
+    }
+    return false;
+}
+
+// An empty item leaves its list: a paragraph takes its place after the list
+// (an item of the outer list, for a list inside an item), and the items that
+// followed it go on in a list of their own after the paragraph (inside the
+// new item). Gives the caret, at the start of the new block.
+Position leave_list(Element& item, Element& list)
+{
+    Document& document = item.ownerDocument();
+    Element* outer = list.parentElement();
+    bool nested = outer && list_of(*outer);
+    Node& before = nested ? *outer : static_cast<Node&>(list);
+    Element& block = editing::new_element(document, nested ? "LI" : "P");
+    editing::insert_node(*before.parentNode(), block, before.nextSibling());
+    Node* rest = item.nextSibling();
+    if (rest) {
+        Element& rest_list = copy_of(list);
+        if (nested)
+            editing::insert_node(block, rest_list, nullptr);
+        else
+            editing::insert_node(*block.parentNode(), rest_list, block.nextSibling());
+        while (rest) {
+            Node* next = rest->nextSibling();
+            editing::move_node(*rest, rest_list, nullptr);
+            rest = next;
+        }
+    }
+    editing::remove_node(item);
+    if (!has_items(list))
+        editing::remove_node(list);
+    if (block.firstChild()) {
+        // The new item's line, before the list it holds, starts as an empty text.
+        Text& line = editing::new_text(document, "");
+        editing::insert_node(block, line, block.firstChild());
+        return Position { &line, 0 };
+    }
+    hold_open(block);
+    return caret_place(Position { &block, 0 });
+}
+
 }  // namespace
 
 void insert_paragraph(editing::Editor& editor)
@@ -98,6 +170,10 @@ void insert_paragraph(editing::Editor& editor)
         Element* block = enclosing_block(*place.node);
         if (!block)
             return;
+        if (Element* list = list_of(*block); list && shows_nothing(*block)) {
+            selection = Selection::caret(leave_list(*block, *list));
+            return;
+        }
         if (!is_paragraph(*block)) {
             block = &paragraph_around(*block, place);
             place = caret_place(place.node == block->parentNode() ? Position { block, 0 } : place);

@@ -31,7 +31,8 @@ void delete_forward(editing::Editor& editor);
 // Enter: the paragraph (or list item, heading, division) splits at the caret
 // and the caret goes to the start of the new one, as the editing control did:
 // text standing directly in the body or a table cell becomes a paragraph
-// first; an empty half holds a no-break space.
+// first; an empty half holds a no-break space. In an empty list item, Enter
+// ends the list instead: a paragraph follows it.
 void insert_paragraph(editing::Editor& editor);
 // Shift+Enter: a line break (BR) at the caret.
 void insert_line_break(editing::Editor& editor);

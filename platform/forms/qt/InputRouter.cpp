@@ -10,6 +10,7 @@
 #include "platform/forms/qt/Twips.h"
 #include "platform/forms/qt/WidgetPeer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <utility>
 
 namespace platform::forms::qt {
 
@@ -42,6 +44,31 @@ bool is_input(QEvent::Type type)
         return false;
     }
 }
+
+// The input that waits behind a key out of the model's sight.
+bool waits(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool goes_to_focus(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
+// How long input waits at most for a key that is out.
+constexpr int k_key_out_ms = 2000;
 
 // Text that types characters, rather than a control character.
 bool printable(const QString& text)
@@ -83,6 +110,13 @@ void give_key(Control& control, KeyStroke stroke, const QString& text)
         input::key(control, stroke);
 }
 
+InputRouter::InputRouter()
+{
+    m_give_up.setSingleShot(true);
+    m_give_up.setInterval(k_key_out_ms);
+    connect(&m_give_up, &QTimer::timeout, this, &InputRouter::key_reported);
+}
+
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
     bool input = is_input(event->type());
@@ -98,14 +132,17 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         return true;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return !seen_before(widget, event) && key_press(widget, *window, static_cast<QKeyEvent&>(*event));
+        return !seen_before(widget, event)
+            && (held(widget, *event) || key_press(widget, *window, static_cast<QKeyEvent&>(*event)));
     case QEvent::KeyRelease:
-        return !seen_before(widget, event) && key_release(widget, *window, static_cast<QKeyEvent&>(*event));
+        return !seen_before(widget, event)
+            && (held(widget, *event) || key_release(widget, *window, static_cast<QKeyEvent&>(*event)));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        return !seen_before(widget, event) && mouse(widget, *window, static_cast<QMouseEvent&>(*event));
+        return !seen_before(widget, event)
+            && (held(widget, *event) || mouse(widget, *window, static_cast<QMouseEvent&>(*event)));
     case QEvent::Wheel: {
         // A combo box would change its item without the model.
         WidgetPeer* peer = WidgetPeer::of(widget);
@@ -117,6 +154,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
         WidgetPeer* peer = WidgetPeer::of(widget);
         if (!peer)
             return false;
+        if (held(widget, *event))
+            return true;
         QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
         if (!commit.isEmpty())
             input::type(peer->control(), to_utf8(commit));
@@ -143,6 +182,41 @@ bool InputRouter::seen_before(QWidget* widget, QEvent* event)
     return again;
 }
 
+bool InputRouter::held(QWidget* widget, QEvent& event)
+{
+    if (!waits(event.type()) || &event == m_replayed || (!m_key_out && m_waiting.empty()))
+        return false;
+    m_waiting.push_back({ widget, std::unique_ptr<QEvent>(event.clone()) });
+    return true;
+}
+
+void InputRouter::key_reported()
+{
+    m_key_out = false;
+    m_give_up.stop();
+    QTimer::singleShot(0, this, &InputRouter::replay);
+}
+
+void InputRouter::replay()
+{
+    if (m_key_out || m_waiting.empty())
+        return;
+    Waiting next = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    // A key goes to the widget that has the focus now (where it came, while no
+    // window of the program is active); mouse input to where it came.
+    QWidget* target = next.widget.data();
+    if (goes_to_focus(next.event->type()) && QApplication::focusWidget())
+        target = QApplication::focusWidget();
+    if (target) {
+        QEvent* outer = std::exchange(m_replayed, next.event.get());
+        QCoreApplication::sendEvent(target, next.event.get());
+        m_replayed = outer;
+    }
+    if (!m_waiting.empty())
+        QTimer::singleShot(0, this, &InputRouter::replay);
+}
+
 bool InputRouter::key_press(QWidget* widget, FormWindowPeer& window, QKeyEvent& event)
 {
     if (qobject_cast<QMenuBar*>(widget))
@@ -155,6 +229,11 @@ bool InputRouter::key_press(QWidget* widget, FormWindowPeer& window, QKeyEvent& 
     KeyRoute route = peer ? peer->key_route(stroke) : KeyRoute::model;
     if (route == KeyRoute::widget)
         return false;
+    if (route == KeyRoute::widget_reports) {
+        m_key_out = true;
+        m_give_up.start();
+        return false;
+    }
     if (route == KeyRoute::widget_with_events) {
         int code = stroke.key;
         input::event(*control, [&] { control->KeyDown(code, stroke.shift); });
@@ -177,7 +256,7 @@ bool InputRouter::key_release(QWidget* widget, FormWindowPeer& window, QKeyEvent
         return control != nullptr;
     KeyStroke stroke { windows_key_code(event), shift_state(event.modifiers()) };
     KeyRoute route = peer ? peer->key_route(stroke) : KeyRoute::model;
-    if (route == KeyRoute::widget)
+    if (route == KeyRoute::widget || route == KeyRoute::widget_reports)
         return false;
     if (route == KeyRoute::widget_with_events) {
         int code = stroke.key;

@@ -58,6 +58,8 @@ public:
     bool activation_requested_elsewhere(const QWidget* window) const;
     // A window that goes away is no longer waited for.
     void forget_window(const QWidget* window);
+    // Where the user's input goes into the model.
+    InputRouter& input_router() { return *m_router; }
 
 private:
     // The parent of the modal dialogs: the model's active window.

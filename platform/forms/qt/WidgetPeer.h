@@ -19,6 +19,7 @@ enum class KeyRoute {
     model, // the model's key input (shortcuts, key events, the control's action)
     widget_with_events, // key down and key up events, then the widget's own action (caret moves the model lacks)
     widget, // the widget alone (Tab moves the focus)
+    widget_reports, // the widget, which hands the key to the model later (the design view's browser)
 };
 
 // The peer of a control shown as a widget. It mirrors what every control has

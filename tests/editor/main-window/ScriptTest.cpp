@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Script,
     ::testing::Values(ScriptCase { "main_window", "" }, ScriptCase { "save_questions", "" },
         ScriptCase { "open_edit_save", "\"C:\\site\\index.html\"" }, ScriptCase { "html_insertion", "" },
         ScriptCase { "style_commands", "" }, ScriptCase { "dialog_openers", "" },
-        ScriptCase { "control_dialogs", "" }),
+        ScriptCase { "control_dialogs", "" }, ScriptCase { "typed_keys", "\"C:\\site\\index.html\"" }),
     [](const auto& info) { return info.param.script; });
 
 } // namespace

@@ -16,12 +16,14 @@
 #include "platform/forms/Slider.h"
 #include "platform/forms/Timer.h"
 #include "platform/dhtml/qt/DesignView.h"
+#include "platform/forms/qt/InputRouter.h"
 #include "tests/support/qt/BrowserInput.h"
 #include "tests/support/qt/BrowserWait.h"
 #include "tests/support/qt/QtProgramTest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,6 +66,11 @@ protected:
     {
         app().dispatch([this] { main().show(); });
         settle();
+    }
+
+    platform::forms::qt::InputRouter& input_router()
+    {
+        return static_cast<platform::forms::qt::QtBackend&>(app().backend()).input_router();
     }
 
     // The design view's widget, once it shows the page as the engine holds it.
@@ -198,6 +205,83 @@ TEST_F(EditorWindows, TypingInTheCodeViewPatchesTheDesignView)
     EXPECT_EQ(run_script(*view->page(), "document.body.innerText").toString().left(10).toStdString(), "Hi\nWelcome");
     // What the keys did not change is the same in the browser.
     EXPECT_TRUE(run_script(*view->page(), "document.querySelector('ul').kept === true").toBool());
+}
+
+// Keys of another layout than the US one, and an input method's text, reach
+// the page at their key up and survive the refresh of a Save.
+TEST_F(EditorWindows, CharactersOfEveryLayoutTypedInTheCodeViewSurviveSave)
+{
+    show_main_window();
+    QWidget* code_view = widget_of(main().Text4);
+    ASSERT_NE(code_view, nullptr);
+    app().dispatch([this] {
+        main().Text4.SetFocus();
+        main().Text4.set_SelStart(static_cast<int>(main().Text4.Text().size()));
+    });
+    QWidget* box = code_view->focusProxy() ? code_view->focusProxy() : code_view;
+    for (QString typed : { QString("\u0437"), QString("\u0430"), QString(" "), QString("\u0436") }) {
+        int key = typed == " " ? int(Qt::Key_Space) : int(typed[0].toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &release);
+    }
+    QInputMethodEvent composed;
+    composed.setCommitString("\u00e9");
+    QApplication::sendEvent(box, &composed);
+    std::string typed = "\u0437\u0430 \u0436\u00e9";
+    EXPECT_NE(main().DHTMLEdit1.DOM().body()->innerHTML().find(typed), std::string::npos);
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(main().Text4.Text().find(typed), std::string::npos) << main().Text4.Text();
+    std::ifstream saved(drive_c() / "site" / "index.html");
+    std::string page((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(page.find(typed), std::string::npos) << page;
+}
+
+// Keys typed into the design view from the moment the window shows, while the
+// browser still loads the page, all reach it in order.
+TEST_F(EditorWindows, KeysTypedWhileTheDesignViewStartsAllArrive)
+{
+    app().dispatch([this] {
+        main().show();
+        main().DHTMLEdit1.SetFocus();
+    });
+    auto* view = dynamic_cast<DesignView*>(widget_of(main().DHTMLEdit1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->takes_keys());
+    for (char c : std::string("Typed while it starts ")) {
+        QWidget* target = view->focusProxy() ? view->focusProxy() : view;
+        QTest::keyClick(target, c);
+        QTest::qWait(25);
+    }
+    EXPECT_TRUE(wait_until([&] { return view->settled() && !input_router().holding(); }));
+    EXPECT_NE(main().DHTMLEdit1.DOM().body()->innerHTML().find("Typed while it starts Welcome"), std::string::npos)
+        << main().DHTMLEdit1.DOM().body()->innerHTML();
+}
+
+// Tab in the design view moves the focus to the code view; the keys typed
+// right after it, before the browser has handed Tab back, follow it there.
+TEST_F(EditorWindows, KeysTypedRightAfterTabAllLandInTheCodeView)
+{
+    show_main_window();
+    DesignView* view = design_view();
+    ASSERT_NE(view, nullptr);
+    app().dispatch([this] { main().DHTMLEdit1.SetFocus(); });
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), view->focusProxy());
+    main().DHTMLEdit1.select("Welcome");
+    EXPECT_TRUE(wait_until([&] { return view->settled(); }));
+    // As the window system hands keys on: each to the widget that has the focus
+    // when it comes, without waiting for the one before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (char c : std::string("word"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    EXPECT_TRUE(wait_until([&] { return view->settled() && !input_router().holding(); }));
+    EXPECT_EQ(main().isfoc, 1);
+    EXPECT_TRUE(main().Text4.has_focus());
+    std::string body = main().DHTMLEdit1.DOM().body()->innerHTML();
+    EXPECT_NE(body.find("<h1>Welcome</h1>"), std::string::npos) << body;
+    EXPECT_NE(main().Text4.Text().find("word"), std::string::npos) << main().Text4.Text();
 }
 
 TEST_F(EditorWindows, TextDroppedOnTheDesignViewGoesInWhereItFallsAndTheCodeViewFollows)

@@ -51,7 +51,9 @@ TEST(Keys, CharactersOfKeysAndKeysOfCharacters)
     EXPECT_EQ(key_for_character('<'), (KeyStroke { 188, shift::Shift }));
     EXPECT_EQ(key_for_character('!'), (KeyStroke { '1', shift::Shift }));
     EXPECT_EQ(key_for_character('\n'), (KeyStroke { key::Enter, 0 }));
-    EXPECT_EQ(key_for_character(U'é').key, 0);
+    EXPECT_EQ(key_for_character(U'é').key, key::Packet);
+    EXPECT_EQ(key_for_character(U'\u0436'), (KeyStroke { key::Packet, 0 }));
+    EXPECT_EQ(key_for_character(1).key, 0);
 }
 
 TEST(Values, PrintAsTheScriptDriverWritesThem)

@@ -157,6 +157,32 @@ TEST_F(DHTMLEditTest, TypingEditsThePageAtTheSelection)
     EXPECT_EQ(view().get("body.innerHTML").to_string(), "<p>ax</p><P>&nbsp;</P>");
 }
 
+// Keys the page takes for itself: each is one undo step, raises DisplayChanged
+// as the command does and onkeyup as every key, and types nothing.
+TEST_F(DHTMLEditTest, ShiftEnterAndCtrlBIUAreThePagesOwnKeys)
+{
+    struct OwnKeyCase {
+        const char* key;
+        const char* body;
+    };
+    const OwnKeyCase cases[] = {
+        { "Ctrl+B", "<p>ab <B>cd</B></p>" },
+        { "Ctrl+I", "<p>ab <I>cd</I></p>" },
+        { "Ctrl+U", "<p>ab <U>cd</U></p>" },
+        { "Shift+Enter", "<p>ab <BR></p>" },
+    };
+    for (const OwnKeyCase& c : cases) {
+        view().set_DocumentHTML("<html><body><p>ab cd</p></body></html>");
+        view().select("cd");
+        window().events.clear();
+        input::key(view(), *forms::parse_key(c.key));
+        EXPECT_EQ(view().get("body.innerHTML").to_string(), c.body) << c.key;
+        EXPECT_EQ(window().events, (std::vector<std::string> { "DisplayChanged", "onkeyup" })) << c.key;
+        view().ExecCommand(design_command::UNDO);
+        EXPECT_EQ(view().get("body.innerHTML").to_string(), "<p>ab cd</p>") << c.key;
+    }
+}
+
 TEST_F(DHTMLEditTest, ServesTheActiveElementsInlineStyle)
 {
     view().set("activeElement.style.cssText", Value("color: red; letter-spacing: 5px"));

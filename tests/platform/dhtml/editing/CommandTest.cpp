@@ -394,7 +394,7 @@ TEST_F(Commands, PasteTakesTheHtmlElseTheText)
     EXPECT_EQ(page(), "<P>Hello world</P>");
 }
 
-TEST_F(Commands, PastedBlocksGoAfterTheParagraphOrHeadingTheyWouldEnd)
+TEST_F(Commands, PastedBlocksGoAfterTheParagraphHeadingOrItemTheyWouldEnd)
 {
     const struct {
         const char* page;
@@ -404,6 +404,10 @@ TEST_F(Commands, PastedBlocksGoAfterTheParagraphOrHeadingTheyWouldEnd)
         { "<P>Hello world</P>", "<P>new</P>", "<P>Hello world</P><P>new</P>" },
         { "<H1>Hello world</H1>", "<H1>new</H1>", "<H1>Hello world</H1><H1>new</H1>" },
         { "<H1>Hello world</H1>", "<P>new</P>", "<H1>Hello <P>new</P>world</H1>" },
+        { "<UL><LI>Hello world</LI></UL>", "<LI>new</LI>", "<UL><LI>Hello world</LI><LI>new</LI></UL>" },
+        { "<UL><LI>a<UL><LI>Hello world</LI></UL></LI></UL>", "<LI>new</LI>",
+            "<UL><LI>a<UL><LI>Hello world</LI><LI>new</LI></UL></LI></UL>" },
+        { "<DL><DT>Hello world</DT></DL>", "<DD>new</DD>", "<DL><DT>Hello world</DT><DD>new</DD></DL>" },
     };
     for (const auto& c : cases) {
         load(c.page);

@@ -2,11 +2,13 @@
 // reaches the engine and raises the control's events.
 #include "platform/dhtml/Text.h"
 #include "platform/dhtml/control/DHTMLEdit.h"
+#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/qt/DHTMLEditPeer.h"
 #include "platform/dhtml/qt/DesignView.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/qt/InputRouter.h"
 #include "platform/forms/qt/QtBackend.h"
 #include "tests/support/qt/BrowserInput.h"
 #include "tests/support/qt/BrowserWait.h"
@@ -90,7 +92,13 @@ protected:
         return peer->view();
     }
     QWidget& browser() { return *view().focusProxy(); }
-    void settle() { EXPECT_TRUE(wait_until([&] { return view().settled(); })); }
+    // Waits until the browser shows the page as the engine holds it and no
+    // input of the user waits.
+    void settle()
+    {
+        auto& backend = static_cast<qt::QtBackend&>(m_app.backend());
+        EXPECT_TRUE(wait_until([&] { return view().settled() && !backend.input_router().holding(); }));
+    }
     std::string body() { return window().DHTMLEdit1.DOM().body()->innerHTML(); }
     QVariant script(const QString& text) { return run_script(*view().page(), text); }
     // Where the browser shows a character of the body's text.
@@ -135,6 +143,42 @@ protected:
             event.setTimestamp(time++);
             QApplication::sendEvent(&browser(), &event);
         }
+    }
+    // Where the browser shows the first element a selector finds.
+    QRect box_of(const QString& selector)
+    {
+        QVariantList box = script(QString("(() => { const r = document.querySelector('%1').getBoundingClientRect();"
+                                          " return [r.left, r.top, r.width, r.height]; })()")
+                                      .arg(selector))
+                               .toList();
+        EXPECT_EQ(box.size(), 4) << selector.toStdString();
+        return box.size() == 4 ? QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()) : QRect();
+    }
+    // The left button pressed at one point, moved with it held and let go at another.
+    void drag_mouse(QPoint from, QPoint to)
+    {
+        QTest::mousePress(&browser(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) {
+            QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, browser().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&browser(), &move);
+        }
+        QTest::mouseRelease(&browser(), Qt::LeftButton, Qt::NoModifier, to);
+        settle();
+    }
+    // The browser's selection dragged and dropped at a point, as the browser
+    // tells the page of a drag (with ctrl: Ctrl held at the drop).
+    void drag_selection_to(QPoint at, bool ctrl)
+    {
+        script(QString("(() => {"
+                       " getSelection().anchorNode.parentNode.dispatchEvent(new DragEvent('dragstart', { bubbles: true }));"
+                       " const drop = new DragEvent('drop', { bubbles: true, cancelable: true, clientX: %1, clientY: %2,"
+                       " ctrlKey: %3, dataTransfer: new DataTransfer() });"
+                       " document.elementFromPoint(%1, %2).dispatchEvent(drop); })()")
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(ctrl ? "true" : "false"));
+        settle();
     }
     using Events = std::vector<std::string>;
 
@@ -200,12 +244,26 @@ TEST_F(DHTMLEditPeering, KeysThatMoveTheCaretMoveItInTheBrowserAndTheEngineFollo
     EXPECT_TRUE(wait_until([&] {
         return dhtml::editing::selected_text(window().DHTMLEdit1.editor().selection()) == "Hello wor";
     }));
-    Events moved = events();
-    // Right, Right, and Shift before Home: each key raises onkeyup.
-    EXPECT_EQ(std::count(moved.begin(), moved.end(), "onkeyup"), 4);
+    // Right, Right, and Shift before Home: each key raises onkeyup (the
+    // browser reports the caret keys' releases as they come).
+    EXPECT_TRUE(wait_until([&] { return std::count(window().events.begin(), window().events.end(), "onkeyup") == 4; }));
     // Typing replaces what the keys selected.
     QTest::keyClicks(&browser(), "X");
     EXPECT_TRUE(wait_until([&] { return body() == "<P>Xld</P>"; })) << body();
+}
+
+TEST_F(DHTMLEditPeering, TheEditingControlsOwnKeysComeThroughTheBrowser)
+{
+    window().DHTMLEdit1.select("world");
+    settle();
+    QTest::keyClick(&browser(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&browser(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>Hello <U><B>world</B></U></P>"; })) << body();
+    click_at(point_of("world"));
+    QTest::keyClick(&browser(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>Hello <BR><U><B>world</B></U></P>"; })) << body();
+    settle();
+    EXPECT_EQ(script("document.body.innerText").toString(), "Hello\nworld");
 }
 
 TEST_F(DHTMLEditPeering, DraggingTheMouseSelects)
@@ -232,6 +290,63 @@ TEST_F(DHTMLEditPeering, ADropPastesWhereItFallsAndRaisesDragDrop)
     tessary_test::drop_text(view(), point_of("world"), "dropped ");
     ASSERT_TRUE(wait_until([&] { return !window().events.empty() && window().events.back().starts_with("DragDrop"); }));
     EXPECT_EQ(window().events.back(), "DragDrop <P>Hello dropped world</P>");
+}
+
+TEST_F(DHTMLEditPeering, DraggingTheSelectionMovesItAndCtrlCopiesItInOneUndoStepEach)
+{
+    window().DHTMLEdit1.set_DocumentHTML("<HTML><BODY><P>one two three</P></BODY></HTML>");
+    window().DHTMLEdit1.select("one ");
+    settle();
+    drag_selection_to(point_of("three"), false);
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>two one three</P>"; })) << body();
+    window().DHTMLEdit1.ExecCommand(dhtml::design_command::UNDO);
+    EXPECT_EQ(body(), "<P>one two three</P>");
+    window().DHTMLEdit1.select("two");
+    settle();
+    drag_selection_to(point_of("one"), true);
+    EXPECT_TRUE(wait_until([&] { return body() == "<P>twoone two three</P>"; })) << body();
+}
+
+TEST_F(DHTMLEditPeering, APicturesHandleSizesItInItsWidthAndHeight)
+{
+    window().DHTMLEdit1.set_DocumentHTML("<HTML><BODY><P><IMG src=\"x.gif\" width=80 height=60> after</P></BODY></HTML>");
+    settle();
+    QRect picture = box_of("img");
+    QTest::mouseClick(&browser(), Qt::LeftButton, Qt::NoModifier, picture.center());
+    settle();
+    QPoint corner(picture.x() + picture.width(), picture.y() + picture.height());
+    drag_mouse(corner, corner + QPoint(40, 20));
+    EXPECT_TRUE(wait_until([&] { return body() == "<P><IMG src=\"x.gif\" width=120 height=80> after</P>"; })) << body();
+    settle();
+    EXPECT_EQ(box_of("img").size(), QSize(120, 80));
+    window().DHTMLEdit1.ExecCommand(dhtml::design_command::UNDO);
+    EXPECT_EQ(body(), "<P><IMG src=\"x.gif\" width=80 height=60> after</P>");
+}
+
+TEST_F(DHTMLEditPeering, APositionedElementMovesByTheBandAroundItUnlessLocked)
+{
+    window().DHTMLEdit1.set_DocumentHTML("<HTML><BODY><P>text</P><DIV style=\"position:absolute; left:100px; top:80px;"
+                                         " width:120px; height:40px\">layer</DIV></BODY></HTML>");
+    settle();
+    QRect layer = box_of("div");
+    QTest::mouseClick(&browser(), Qt::LeftButton, Qt::NoModifier, layer.center());
+    settle();
+    // The band's left side, away from the handles.
+    QPoint band(layer.x() - 3, layer.y() + 8);
+    drag_mouse(band, band + QPoint(-50, -30));
+    std::string moved = "<P>text</P><DIV style=\"POSITION: absolute; LEFT: 50px; TOP: 50px; WIDTH: 120px; HEIGHT: 40px\">"
+                        "layer</DIV>";
+    EXPECT_TRUE(wait_until([&] { return body() == moved; })) << body();
+    settle();
+    EXPECT_EQ(box_of("div").topLeft(), layer.topLeft() - QPoint(50, 30));
+    // The engine selected what it moved: Lock Element locks it, and it stays.
+    window().DHTMLEdit1.ExecCommand(dhtml::design_command::LOCK_ELEMENT);
+    settle();
+    layer = box_of("div");
+    band = QPoint(layer.x() - 3, layer.y() + 8);
+    drag_mouse(band, band + QPoint(60, 60));
+    EXPECT_EQ(box_of("div").topLeft(), layer.topLeft());
+    EXPECT_NE(body().find("LEFT: 50px; TOP: 50px"), std::string::npos) << body();
 }
 
 TEST_F(DHTMLEditPeering, PrintingGoesThroughTheBrowser)

@@ -78,6 +78,13 @@ void type(editing::Editor& editor, std::string_view text)
         insert_text(editor, text.substr(i, 1));
 }
 
+void enter_twice_then_x(editing::Editor& editor)
+{
+    insert_paragraph(editor);
+    insert_paragraph(editor);
+    type(editor, "x");
+}
+
 const KeyCase k_cases[] = {
     { "TypesIntoText", "<P>abc</P>", "ab|c", [](auto& e) { type(e, "XY"); }, "<P>abXYc</P>" },
     { "FirstCharacterReplacesThePlaceholder", "<P>&nbsp;</P>", "", [](auto& e) { type(e, "Hi"); }, "<P>Hi</P>" },
@@ -106,6 +113,12 @@ const KeyCase k_cases[] = {
     { "EnterInAListItemMakesAnItem", "<UL><LI>ab</LI></UL>", "a|b", insert_paragraph, "<UL><LI>a</LI><LI>b</LI></UL>" },
     { "EnterInBodyTextMakesParagraphs", "ab", "a|b", insert_paragraph, "<P>a</P><P>b</P>" },
     { "ShiftEnterPutsALineBreak", "<P>ab</P>", "a|b", insert_line_break, "<P>a<BR>b</P>" },
+    { "EnterTwiceAtTheEndOfAListEndsIt", "<UL><LI>a</LI></UL>", "a|", enter_twice_then_x,
+        "<UL><LI>a</LI></UL><P>x</P>" },
+    { "EnterInAnEmptyItemSplitsTheList", "<OL type=a><LI>a</LI><LI>b</LI></OL>", "a|", enter_twice_then_x,
+        "<OL type=a><LI>a</LI></OL><P>x</P><OL type=a><LI>b</LI></OL>" },
+    { "EnterInAnEmptyItemOfAListInAnItemMakesAnOuterItem", "<UL><LI>a<UL><LI>b</LI><LI>c</LI></UL></LI></UL>", "b|",
+        enter_twice_then_x, "<UL><LI>a<UL><LI>b</LI></UL></LI><LI>x<UL><LI>c</LI></UL></LI></UL>" },
     { "BoldAtTheCaretFormatsWhatIsTypedNext", "<P>ab</P>", "ab|",
         [](auto& e) {
             e.exec_command(design_command::BOLD);
@@ -301,6 +314,17 @@ TEST_F(Typing, TheTitleTakesNoTyping)
     m_editor.set_selection(Selection::caret(Position { title, 3 }));
     EXPECT_THROW(insert_text(m_editor, "!"), Error);
     EXPECT_EQ(m_engine.DOM().title(), "Old");
+}
+
+TEST_F(Typing, EnterInTheOnlyItemOfAListEndsItAsOneUndoStep)
+{
+    load("<P>t</P><UL><LI>&nbsp;</LI></UL>");
+    Node* placeholder = m_engine.DOM().body()->lastChild()->firstChild()->firstChild();
+    m_editor.set_selection(Selection::caret(Position { placeholder, 0 }));
+    insert_paragraph(m_editor);
+    EXPECT_EQ(body(), "<P>t</P><P>&nbsp;</P>");
+    m_editor.undo();
+    EXPECT_EQ(body(), "<P>t</P><UL><LI>&nbsp;</LI></UL>");
 }
 
 TEST_F(Typing, EnterInAnEmptyBodyMakesParagraphs)
