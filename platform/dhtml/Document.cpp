@@ -1,6 +1,5 @@
 #include "platform/dhtml/Document.h"
 
-#include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/DocumentObserver.h"
 #include "platform/dhtml/HtmlColour.h"
 #include "platform/dhtml/Serializer.h"
@@ -174,10 +173,16 @@ Document::Document() : Node(this, NodeType::document) {}
 
 Document::~Document() = default;
 
+template<class Tell>
+void Document::tell_observers(Tell tell)
+{
+    for (DocumentObserver* observer : m_observers)
+        tell(*observer);
+}
+
 void Document::load(std::string html)
 {
-    if (m_change_log)
-        m_change_log->content_replaced();
+    tell_observers([](DocumentObserver& observer) { observer.content_replaced(); });
     m_last_number = 0;
     ++m_version;
     while (Node* child = firstChild())
@@ -459,8 +464,7 @@ void Document::set_source(Node& node, Span span)
     release(node.m_source);
     node.m_source = span;
     ++m_version;
-    if (m_change_log)
-        m_change_log->source_changed(node);
+    tell_observers([&](DocumentObserver& observer) { observer.source_changed(node); });
 }
 
 void Document::set_end_tag(Element& element, Span span)
@@ -491,8 +495,7 @@ void Document::insert_before(Node& parent, Node& child, Node* before)
         parent.m_last_child = &child;
     child.m_number = ++m_last_number;
     ++m_version;
-    if (m_change_log)
-        m_change_log->inserted(child);
+    tell_observers([&](DocumentObserver& observer) { observer.inserted(child); });
 }
 
 void Document::detach(Node& node)
@@ -501,8 +504,7 @@ void Document::detach(Node& node)
     if (!parent)
         return;
     ++m_version;
-    if (m_change_log)
-        m_change_log->removing(node);
+    tell_observers([&](DocumentObserver& observer) { observer.removing(node); });
     if (node.m_previous)
         node.m_previous->m_next = node.m_next;
     else
@@ -539,8 +541,7 @@ void Document::destroy(Node& node)
 void Document::free_node(Node& node)
 {
     ++m_version;
-    if (m_change_log)
-        m_change_log->freeing(node);
+    tell_observers([&](DocumentObserver& observer) { observer.freeing(node); });
     release(node.m_source);
     switch (node.m_type) {
     case NodeType::element: {

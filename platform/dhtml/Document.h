@@ -17,7 +17,6 @@
 
 namespace platform::dhtml {
 
-class ChangeLog;
 class DocumentObserver;
 
 // The page: the tree, the source texts its nodes point into, and the document
@@ -73,14 +72,13 @@ public:
     // The encoding the page was read in, which its save writes again.
     const PageEncoding& encoding() const { return m_encoding; }
     void set_encoding(PageEncoding encoding) { m_encoding = std::move(encoding); }
+    // Any number of observers, each told every change (see DocumentObserver).
     void add_observer(DocumentObserver& observer);
     void remove_observer(DocumentObserver& observer);
     // After every change of the content: dirty, then the observers are told.
     void content_changed();
     // Tells the observers without marking the document dirty.
     void notify_display_changed();
-    // Where the tree's changes are recorded for a view (null: nowhere).
-    void set_change_log(ChangeLog* log) { m_change_log = log; }
     // Grows with every change of the tree and its source texts (a load, a
     // node put in, taken out or freed, a source or an end tag set, a node
     // marked changed): while it stands still, the page writes the same text.
@@ -177,6 +175,9 @@ private:
     // The holder's content after the element's; the holder goes.
     void take_content(Element& holder, Element& element);
     std::string colour_attribute(std::string_view name, std::string_view fallback) const;
+    // Tells every observer of a change of the tree.
+    template<class Tell>
+    void tell_observers(Tell tell);
     void set_body_attribute(std::string_view name, std::string_view value);
 
     std::vector<Source> m_sources;
@@ -188,7 +189,6 @@ private:
     std::vector<DocumentObserver*> m_observers;
     Window m_window;
     Element* m_active_element = nullptr;
-    ChangeLog* m_change_log = nullptr;
     std::uint32_t m_last_number = 0;
     std::uint64_t m_version = 0;
     mutable WrittenContent m_written;

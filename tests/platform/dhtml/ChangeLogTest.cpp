@@ -15,11 +15,11 @@ class ChangeLogging : public testing::Test {
 protected:
     ChangeLogging()
     {
-        document.set_change_log(&log);
+        document.add_observer(log);
         document.load("<html><head><title>t</title></head><body><p id=a>one <b>two</b></p><p id=b>three</p></body></html>");
         log.taken(document);
     }
-    ~ChangeLogging() override { document.set_change_log(nullptr); }
+    ~ChangeLogging() override { document.remove_observer(log); }
 
     Element& body() { return *document.body(); }
     Element& first() { return static_cast<Element&>(*body().firstChild()); }
