@@ -5,6 +5,7 @@
 #include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/dhtml/TreeBuilder.h"
+#include "platform/dhtml/WrittenContent.h"
 #include "platform/text/DifferingMiddle.h"
 
 #include <algorithm>
@@ -86,14 +87,13 @@ bool is_page_start_tag(const Node& node)
 
 }  // namespace
 
-bool Document::replace_differing_middle(Element& element, std::string_view html)
+bool Document::replace_differing_middle(Element& element, std::string_view html, const WrittenContent& content)
 {
     if (!element.firstChild())
         return false;
     // 1. The content as written, and where each child starts in it. A child
     // whose writing closes an open end (it changes bytes written before it)
-    // leaves these places unknown. (Nothing below writes another content.)
-    const WrittenContent& content = written_content(element);
+    // leaves these places unknown.
     if (!content.places_known)
         return false;
     const std::string_view old = content.text;

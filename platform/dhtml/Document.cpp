@@ -573,9 +573,9 @@ void Document::remove_children(Node& parent)
     mark_changed(parent);
 }
 
-void Document::replace_children(Element& element, std::string_view html)
+void Document::replace_children(Element& element, std::string_view html, const WrittenContent& as_written)
 {
-    if (replace_differing_middle(element, html))
+    if (replace_differing_middle(element, html, as_written))
         return;
     if (!may_read_to_end(html) || !text_follows(element)) {
         remove_children(element);
@@ -730,31 +730,6 @@ void Document::take_content(Element& holder, Element& element)
 void Document::append_content(Element& element, std::string_view html)
 {
     take_content(parse_fitting(element, html), element);
-}
-
-const Document::WrittenContent& Document::written_content(const Element& element) const
-{
-    if (m_written.element == &element && m_written.version == m_version)
-        return m_written;
-    WrittenContent written { &element, m_version, {}, {}, {}, true };
-    // Room for what the element held when it was read, and some more for what
-    // was added since: a large content grown step by step would be copied
-    // again at every step.
-    const Span& start = element.source();
-    const Span& end = element.end_tag();
-    if (!end.empty() && end.chunk == start.chunk && end.offset > start.end())
-        written.text.reserve((end.offset - start.end()) + (end.offset - start.end()) / 4);
-    Serializer serializer(written.text);
-    for (Node* child = element.firstChild(); child; child = child->nextSibling()) {
-        written.children.push_back(child);
-        written.starts.push_back(written.text.size());
-        std::size_t closed = serializer.ends_closed();
-        serializer.write_node(*child);
-        written.places_known = written.places_known && serializer.ends_closed() == closed;
-    }
-    written.starts.push_back(written.text.size());
-    m_written = std::move(written);
-    return m_written;
 }
 
 void Document::mark_changed(Node& node)

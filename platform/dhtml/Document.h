@@ -18,6 +18,7 @@
 namespace platform::dhtml {
 
 class DocumentObserver;
+struct WrittenContent;
 
 // The page: the tree, the source texts its nodes point into, and the document
 // members of the object model.
@@ -110,9 +111,10 @@ public:
     void remove_children(Node& parent);
     // The element's content becomes the parsed text (no notification). A page's
     // text gives its body's content and what the page has after its body. Where
-    // the text shares its start and end with the content as written, only the
-    // children in the differing middle are parsed and replaced.
-    void replace_children(Element& element, std::string_view html);
+    // the text shares its start and end with the content as written (as_written,
+    // the element's as the document stands), only the children in the differing
+    // middle are parsed and replaced.
+    void replace_children(Element& element, std::string_view html, const WrittenContent& as_written);
     // The parsed text goes at the end of the page: into the body, after what the
     // page had after its body, which moves into the body (no notification).
     void append_to_page(std::string_view html);
@@ -132,22 +134,6 @@ public:
     // The node and its ancestors are no longer one run of source bytes.
     void mark_changed(Node& node);
 
-    // An element's content as written (its innerHTML), with where each child
-    // starts in it. The last one written is kept while the document stands
-    // still: the code view reads the content and puts it back at every key.
-    struct WrittenContent {
-        const Element* element = nullptr;
-        std::uint64_t version = 0;
-        std::string text;
-        std::vector<Node*> children;
-        // Where each child starts, and the end of the text.
-        std::vector<std::size_t> starts;
-        // False where a child's writing closed an end left open before it (it
-        // changed bytes written before it): the places are not known then.
-        bool places_known = true;
-    };
-    const WrittenContent& written_content(const Element& element) const;
-
 private:
     struct Source {
         std::string text;
@@ -162,7 +148,7 @@ private:
     void free_node(Node& node);
     // DifferingMiddle.cpp: false, changing nothing, where only a whole parse
     // builds the content as the text gives it.
-    bool replace_differing_middle(Element& element, std::string_view html);
+    bool replace_differing_middle(Element& element, std::string_view html, const WrittenContent& content);
     // Whether parsed content in a holder may stand as the element's content:
     // not where it ends in an element that reads all that follows as its text
     // and the page's text goes on after the element.
@@ -191,7 +177,6 @@ private:
     Element* m_active_element = nullptr;
     std::uint32_t m_last_number = 0;
     std::uint64_t m_version = 0;
-    mutable WrittenContent m_written;
     bool m_dirty = false;
     bool m_unsaved = false;
     PageEncoding m_encoding;
