@@ -10,6 +10,7 @@
 #include "platform/dhtml/Window.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,6 +116,15 @@ public:
     // the element's as the document stands), only the children in the differing
     // middle are parsed and replaced.
     void replace_children(Element& element, std::string_view html, const WrittenContent& as_written);
+    // The page's content becomes what the page's text gives, only what differs
+    // parsed (no notification): the content of the innermost element whose
+    // content as written holds all that differs is put (see replace_children).
+    // Where the page then does not read as the text (reads_as, the caller's
+    // test of the page as it stands), that content goes back as it was and the
+    // element around it takes the put, and so on out to the body. False where
+    // none does: the page is as it was, or, where even going back fails, half
+    // changed (the caller reads the text anew).
+    bool replace_differing_part(std::string_view html, const std::function<bool(std::string_view)>& reads_as);
     // The parsed text goes at the end of the page: into the body, after what the
     // page had after its body, which moves into the body (no notification).
     void append_to_page(std::string_view html);
