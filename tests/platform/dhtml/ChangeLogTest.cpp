@@ -107,5 +107,26 @@ TEST_F(ChangeLogging, TakingTheChangesShowsTheNodesMadeMeanwhile)
     EXPECT_TRUE(log.shown(italic));
 }
 
+// Every log on a document hears every change; each keeps what its own view
+// has not taken yet.
+TEST_F(ChangeLogging, EachViewsLogKeepsItsOwnChanges)
+{
+    ChangeLog other;
+    document.add_observer(other);
+    other.taken(document);
+    first().set_attribute("align", "center");
+    log.taken(document);
+    second().set_attribute("align", "right");
+    EXPECT_EQ(changes(), (std::map<std::string, int> { { "P#b", ChangeLog::start_tag } }));
+    EXPECT_EQ(other.changes().size(), 2u);
+    EXPECT_EQ(other.changes().at(&first()), ChangeLog::start_tag);
+    // A node freed goes from every log.
+    document.destroy(second());
+    EXPECT_EQ(changes(), (std::map<std::string, int> { { "P#a", ChangeLog::after } }));
+    EXPECT_EQ(other.changes().size(), 1u);
+    EXPECT_EQ(other.changes().at(&first()), ChangeLog::start_tag | ChangeLog::after);
+    document.remove_observer(other);
+}
+
 }  // namespace
 }  // namespace platform::dhtml
