@@ -1,6 +1,8 @@
 // Reading and writing pages, beside gumbo's reading of the same pages; the code
-// view's keystroke (three body puts and one get); the tree's memory; a page's
-// bytes read in its encoding and written back.
+// view's keystroke (three body puts and one get); the design view's keystroke,
+// undo and redo; the tree's memory; a page's bytes read in its encoding and
+// written back.
+#include "platform/dhtml/ContentCache.h"
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/PageEncoding.h"
@@ -69,21 +71,32 @@ void GumboParse(benchmark::State& state)
 }
 
 // The code view's keystroke on a page: the body's content is put three times
-// (key down, key press, key up) and read once.
+// (key down, key press, key up) and read once, through the code view's cache.
 void CodeViewKeystroke(benchmark::State& state)
 {
     DesignEngine engine;
     engine.set_DocumentHTML(page(state.range(0)));
+    ContentCache cache;
     std::string content = engine.DOM().body()->innerHTML();
     std::string typed = content + "x";
     for (auto _ : state) {
         Element* body = engine.DOM().activeElement();
-        body->set_innerHTML(content);
-        body->set_innerHTML(content);
-        body->set_innerHTML(typed);
-        std::string shown = body->innerHTML();
+        body->set_innerHTML(content, cache);
+        body->set_innerHTML(content, cache);
+        body->set_innerHTML(typed, cache);
+        std::string shown = body->innerHTML(cache);
         benchmark::DoNotOptimize(shown.data());
     }
+}
+
+// The caret in the middle of the page's text.
+void place_caret_in_middle(DesignEngine& engine, editing::Editor& editor)
+{
+    std::vector<Text*> texts;
+    for (Node* node = engine.DOM().body(); node; node = node->next_in_tree(engine.DOM().body()))
+        if (node->type() == NodeType::text && static_cast<Text*>(node)->data().size() > 2)
+            texts.push_back(static_cast<Text*>(node));
+    editor.set_selection(editing::Selection::caret(editing::Position { texts[texts.size() / 2], 1 }));
 }
 
 // A key typed in the design view on a page, as the engine takes it: one
@@ -94,15 +107,33 @@ void DesignKeystroke(benchmark::State& state)
     DesignEngine engine;
     engine.set_DocumentHTML(page(state.range(0)));
     editing::Editor editor(engine);
-    std::vector<Text*> texts;
-    for (Node* node = engine.DOM().body(); node; node = node->next_in_tree(engine.DOM().body()))
-        if (node->type() == NodeType::text && static_cast<Text*>(node)->data().size() > 2)
-            texts.push_back(static_cast<Text*>(node));
-    editor.set_selection(editing::Selection::caret(editing::Position { texts[texts.size() / 2], 1 }));
+    place_caret_in_middle(engine, editor);
     for (auto _ : state) {
         typing::insert_text(editor, "x");
         std::string shown = engine.DOM().body()->innerHTML();
         benchmark::DoNotOptimize(shown.data());
+    }
+}
+
+// Undo and then redo of a key typed in the design view, as the engine takes
+// them (the step's part of the page put back), each followed by the body's
+// content read for the code view.
+void DesignUndoRedo(benchmark::State& state)
+{
+    DesignEngine engine;
+    engine.set_DocumentHTML(page(state.range(0)));
+    editing::Editor editor(engine);
+    place_caret_in_middle(engine, editor);
+    typing::insert_text(editor, "x");
+    for (auto _ : state) {
+        for (bool undo : { true, false }) {
+            if (undo)
+                editor.undo();
+            else
+                editor.redo();
+            std::string shown = engine.DOM().body()->innerHTML();
+            benchmark::DoNotOptimize(shown.data());
+        }
     }
 }
 
@@ -154,6 +185,7 @@ BENCHMARK(Parse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMil
 BENCHMARK(GumboParse)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CodeViewKeystroke)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignKeystroke)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DesignUndoRedo)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreeMemory)->Arg(100000)->Arg(1000000)->Arg(10000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodePage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(EncodePage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

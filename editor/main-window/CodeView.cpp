@@ -33,12 +33,12 @@ void Form1::append_html(std::string_view fragment)
 
 void Form1::refresh_code_view()
 {
-    skip([&] { Text4.set_Text(active_element(DHTMLEdit1).innerHTML()); });
+    skip([&] { Text4.set_Text(active_element(DHTMLEdit1).innerHTML(m_code_view_content)); });
 }
 
 void Form1::push_code_view()
 {
-    skip([&] { active_element(DHTMLEdit1).set_innerHTML(Text4.Text()); });
+    skip([&] { active_element(DHTMLEdit1).set_innerHTML(Text4.Text(), m_code_view_content); });
 }
 
 void Form1::DHTMLEdit1_GotFocus()

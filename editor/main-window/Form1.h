@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dhtml/ContentCache.h"
 #include "platform/dhtml/Element.h"
 #include "platform/dhtml/control/DHTMLEdit.h"
 #include "platform/forms/ComboBox.h"
@@ -172,6 +173,8 @@ private:
 
     std::vector<std::unique_ptr<Menu>> m_menus;
     std::vector<std::unique_ptr<CommandButton>> m_buttons;
+    // The active element's content as the code view last read or put it.
+    platform::dhtml::ContentCache m_code_view_content;
 
     std::int16_t tagview = 0;
     long paintstep = 0;

@@ -9,16 +9,9 @@ bool ChangeLog::shown(const Node& node) const
     return node.type() == NodeType::document || (node.number() != 0 && node.number() <= m_shown_up_to);
 }
 
-void ChangeLog::clear()
-{
-    for (auto& [node, places] : m_changes)
-        node->m_logged = false;
-    m_changes.clear();
-}
-
 void ChangeLog::taken(const Document& document)
 {
-    clear();
+    m_changes.clear();
     m_replaced = false;
     m_shown_up_to = document.last_node_number();
 }
@@ -26,7 +19,6 @@ void ChangeLog::taken(const Document& document)
 void ChangeLog::record(Node& node, Place place)
 {
     m_changes[&node] |= place;
-    node.m_logged = true;
 }
 
 void ChangeLog::inserted(Node& child)
@@ -57,18 +49,16 @@ void ChangeLog::source_changed(Node& changed)
     record(changed, changed.is_element() ? start_tag : node);
 }
 
-void ChangeLog::content_replaced()
-{
-    clear();
-    m_replaced = true;
-}
-
 void ChangeLog::freeing(Node& node)
 {
-    if (node.m_logged) {
+    if (!m_changes.empty())
         m_changes.erase(&node);
-        node.m_logged = false;
-    }
+}
+
+void ChangeLog::content_replaced()
+{
+    m_changes.clear();
+    m_replaced = true;
 }
 
 }  // namespace platform::dhtml

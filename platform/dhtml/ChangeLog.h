@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dhtml/DocumentObserver.h"
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -8,18 +10,18 @@ namespace platform::dhtml {
 class Document;
 class Node;
 
-// What changed in a document since its view last took the changes, as the
-// document's tree primitives report them. The view shows the nodes numbered up
-// to its mark (see Node::number): a change is recorded only where the view shows
-// the place, as the shown node it happened at. A whole new content (a load)
-// is one change that stands for everything.
+// What changed in a document since a view last took the changes, as the
+// document tells its observers. The view shows the nodes numbered up to its
+// mark (see Node::number): a change is recorded only where the view shows the
+// place, as the shown node it happened at. A whole new content (a load) is one
+// change that stands for everything. Each view keeps a log of its own.
 //
 //   ChangeLog log;
-//   document.set_change_log(&log);
+//   document.add_observer(log);
 //   ... edits ...
 //   if (log.replaced()) show_all(); else for (auto [node, places] : log.changes()) ...
 //   log.taken(document);
-class ChangeLog {
+class ChangeLog final : public DocumentObserver {
 public:
     // Where, at a node, the page changed.
     enum Place : std::uint8_t {
@@ -42,16 +44,14 @@ public:
     // document's last number and the log starts empty.
     void taken(const Document& document);
 
-    // The document's primitives report here.
-    void inserted(Node& child);
-    void removing(Node& child);
-    void source_changed(Node& node);
-    void content_replaced();
-    void freeing(Node& node);
+    void inserted(Node& child) override;
+    void removing(Node& child) override;
+    void source_changed(Node& node) override;
+    void freeing(Node& node) override;
+    void content_replaced() override;
 
 private:
     void record(Node& node, Place place);
-    void clear();
 
     std::unordered_map<Node*, std::uint8_t> m_changes;
     std::uint32_t m_shown_up_to = 0;

@@ -1,13 +1,19 @@
 // A put of an element's content that parses only what changed: the children
 // written wholly inside the text's unchanged start and end stay as they are.
+// A page's new text goes the same way into the innermost element whose content
+// holds all that changed.
 
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Serializer.h"
 #include "platform/dhtml/Tokenizer.h"
 #include "platform/dhtml/TreeBuilder.h"
+#include "platform/dhtml/WrittenContent.h"
+#include "platform/error/Error.h"
 #include "platform/text/DifferingMiddle.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform::dhtml {
@@ -86,14 +92,13 @@ bool is_page_start_tag(const Node& node)
 
 }  // namespace
 
-bool Document::replace_differing_middle(Element& element, std::string_view html)
+bool Document::replace_differing_middle(Element& element, std::string_view html, const WrittenContent& content)
 {
     if (!element.firstChild())
         return false;
     // 1. The content as written, and where each child starts in it. A child
     // whose writing closes an open end (it changes bytes written before it)
-    // leaves these places unknown. (Nothing below writes another content.)
-    const WrittenContent& content = written_content(element);
+    // leaves these places unknown.
     if (!content.places_known)
         return false;
     const std::string_view old = content.text;
@@ -185,6 +190,96 @@ bool Document::replace_differing_middle(Element& element, std::string_view html)
     destroy(*holder);
     unpin(source);
     return built;
+}
+
+bool Document::replace_differing_part(std::string_view html, const std::function<bool(std::string_view)>& reads_as)
+{
+    // 1. The page as written, and the part of it that differs from the text.
+    WrittenContent content = write_content(*this);
+    if (!content.places_known)
+        return false;
+    const std::string page = std::move(content.text);
+    const text::DifferingMiddle middle = text::differing_middle(page, html);
+    std::size_t from = middle.prefix;
+    const std::size_t to = page.size() - middle.suffix;
+    // A run put in or taken out may stand as well further forward, where the
+    // text before it ends as the run does ("<TD></TD>" put in before "<TD>a"
+    // is "</TD><TD>" put in after "<TD>"): the part reaches over every such place.
+    const std::size_t put_in = html.size() - middle.prefix - middle.suffix;
+    const bool only_put_in = from == to && put_in > 0;
+    const bool only_taken_out = from < to && put_in == 0;
+    for (std::size_t end = to; (only_put_in || only_taken_out) && from > 0; --from, --end) {
+        const char run_end = only_put_in ? html[from - 1 + put_in] : page[end - 1];
+        if (page[from - 1] != run_end)
+            break;
+    }
+    // 2. Down from the page, the elements whose content holds that part, while
+    // each is written as its tags around its content written alone. A part
+    // between two children may stand at the end of the first, when no end tag
+    // of its own ends it.
+    struct Holder {
+        Element* element;
+        std::size_t base;  // where its content starts in the page
+    };
+    std::vector<Holder> holders;
+    for (std::size_t base = 0;;) {
+        const std::vector<std::size_t>& starts = content.starts;
+        const std::size_t last = static_cast<std::size_t>(
+            std::upper_bound(starts.begin(), starts.end(), from - base) - starts.begin()) - 1;
+        std::optional<Holder> found;
+        WrittenContent inner;
+        for (std::size_t at : { last, last - 1 }) {
+            if (at >= content.children.size() || !content.children[at]->is_element())
+                continue;
+            auto& child = static_cast<Element&>(*content.children[at]);
+            if (child.kind() == Element::Kind::end_tag_marker || !child.takes_content())
+                continue;
+            const std::string_view start_tag = child.kind() == Element::Kind::tagged ? text_of(child.source()) : "";
+            const std::string_view end_tag = text_of(child.end_tag());
+            const std::string_view written = std::string_view(page).substr(base + starts[at], starts[at + 1] - starts[at]);
+            if (written.size() < start_tag.size() + end_tag.size() || !written.starts_with(start_tag) ||
+                !written.ends_with(end_tag))
+                continue;
+            const std::size_t content_start = base + starts[at] + start_tag.size();
+            const std::size_t content_end = base + starts[at + 1] - end_tag.size();
+            if (from < content_start || to > content_end)
+                continue;
+            inner = write_content(child);
+            if (inner.places_known && inner.text == std::string_view(page).substr(content_start, content_end - content_start)) {
+                found = Holder { &child, content_start };
+                break;
+            }
+        }
+        if (!found)
+            break;
+        holders.push_back(*found);
+        base = found->base;
+        content = std::move(inner);
+    }
+    // 3. From the innermost on, out to the body, an element's content becomes
+    // the text's part there; where the page then does not read as the text,
+    // the content goes back as it was and the element around it takes the part.
+    const Element* page_body = body();
+    for (std::size_t level = holders.size(); level-- > 0;) {
+        Element& element = *holders[level].element;
+        if (!page_body || !page_body->contains(&element))
+            break;
+        if (level + 1 < holders.size())
+            content = write_content(element);
+        const std::string before = content.text;
+        const std::string_view part = html.substr(holders[level].base, content.text.size() + html.size() - page.size());
+        try {
+            replace_children(element, part, content);
+        } catch (const Error&) {
+            continue;  // nothing changed
+        }
+        if (reads_as(html))
+            return true;
+        replace_children(element, before, write_content(element));
+        if (!reads_as(page))
+            return false;
+    }
+    return false;
 }
 
 }  // namespace platform::dhtml

@@ -1,6 +1,5 @@
 #include "platform/dhtml/Document.h"
 
-#include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/DocumentObserver.h"
 #include "platform/dhtml/HtmlColour.h"
 #include "platform/dhtml/Serializer.h"
@@ -174,10 +173,16 @@ Document::Document() : Node(this, NodeType::document) {}
 
 Document::~Document() = default;
 
+template<class Tell>
+void Document::tell_observers(Tell tell)
+{
+    for (DocumentObserver* observer : m_observers)
+        tell(*observer);
+}
+
 void Document::load(std::string html)
 {
-    if (m_change_log)
-        m_change_log->content_replaced();
+    tell_observers([](DocumentObserver& observer) { observer.content_replaced(); });
     m_last_number = 0;
     ++m_version;
     while (Node* child = firstChild())
@@ -459,8 +464,7 @@ void Document::set_source(Node& node, Span span)
     release(node.m_source);
     node.m_source = span;
     ++m_version;
-    if (m_change_log)
-        m_change_log->source_changed(node);
+    tell_observers([&](DocumentObserver& observer) { observer.source_changed(node); });
 }
 
 void Document::set_end_tag(Element& element, Span span)
@@ -491,8 +495,7 @@ void Document::insert_before(Node& parent, Node& child, Node* before)
         parent.m_last_child = &child;
     child.m_number = ++m_last_number;
     ++m_version;
-    if (m_change_log)
-        m_change_log->inserted(child);
+    tell_observers([&](DocumentObserver& observer) { observer.inserted(child); });
 }
 
 void Document::detach(Node& node)
@@ -501,8 +504,7 @@ void Document::detach(Node& node)
     if (!parent)
         return;
     ++m_version;
-    if (m_change_log)
-        m_change_log->removing(node);
+    tell_observers([&](DocumentObserver& observer) { observer.removing(node); });
     if (node.m_previous)
         node.m_previous->m_next = node.m_next;
     else
@@ -539,8 +541,7 @@ void Document::destroy(Node& node)
 void Document::free_node(Node& node)
 {
     ++m_version;
-    if (m_change_log)
-        m_change_log->freeing(node);
+    tell_observers([&](DocumentObserver& observer) { observer.freeing(node); });
     release(node.m_source);
     switch (node.m_type) {
     case NodeType::element: {
@@ -572,9 +573,9 @@ void Document::remove_children(Node& parent)
     mark_changed(parent);
 }
 
-void Document::replace_children(Element& element, std::string_view html)
+void Document::replace_children(Element& element, std::string_view html, const WrittenContent& as_written)
 {
-    if (replace_differing_middle(element, html))
+    if (replace_differing_middle(element, html, as_written))
         return;
     if (!may_read_to_end(html) || !text_follows(element)) {
         remove_children(element);
@@ -729,31 +730,6 @@ void Document::take_content(Element& holder, Element& element)
 void Document::append_content(Element& element, std::string_view html)
 {
     take_content(parse_fitting(element, html), element);
-}
-
-const Document::WrittenContent& Document::written_content(const Element& element) const
-{
-    if (m_written.element == &element && m_written.version == m_version)
-        return m_written;
-    WrittenContent written { &element, m_version, {}, {}, {}, true };
-    // Room for what the element held when it was read, and some more for what
-    // was added since: a large content grown step by step would be copied
-    // again at every step.
-    const Span& start = element.source();
-    const Span& end = element.end_tag();
-    if (!end.empty() && end.chunk == start.chunk && end.offset > start.end())
-        written.text.reserve((end.offset - start.end()) + (end.offset - start.end()) / 4);
-    Serializer serializer(written.text);
-    for (Node* child = element.firstChild(); child; child = child->nextSibling()) {
-        written.children.push_back(child);
-        written.starts.push_back(written.text.size());
-        std::size_t closed = serializer.ends_closed();
-        serializer.write_node(*child);
-        written.places_known = written.places_known && serializer.ends_closed() == closed;
-    }
-    written.starts.push_back(written.text.size());
-    m_written = std::move(written);
-    return m_written;
 }
 
 void Document::mark_changed(Node& node)

@@ -10,6 +10,7 @@
 #include "platform/dhtml/Window.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@
 
 namespace platform::dhtml {
 
-class ChangeLog;
 class DocumentObserver;
+struct WrittenContent;
 
 // The page: the tree, the source texts its nodes point into, and the document
 // members of the object model.
@@ -73,14 +74,13 @@ public:
     // The encoding the page was read in, which its save writes again.
     const PageEncoding& encoding() const { return m_encoding; }
     void set_encoding(PageEncoding encoding) { m_encoding = std::move(encoding); }
+    // Any number of observers, each told every change (see DocumentObserver).
     void add_observer(DocumentObserver& observer);
     void remove_observer(DocumentObserver& observer);
     // After every change of the content: dirty, then the observers are told.
     void content_changed();
     // Tells the observers without marking the document dirty.
     void notify_display_changed();
-    // Where the tree's changes are recorded for a view (null: nowhere).
-    void set_change_log(ChangeLog* log) { m_change_log = log; }
     // Grows with every change of the tree and its source texts (a load, a
     // node put in, taken out or freed, a source or an end tag set, a node
     // marked changed): while it stands still, the page writes the same text.
@@ -112,9 +112,19 @@ public:
     void remove_children(Node& parent);
     // The element's content becomes the parsed text (no notification). A page's
     // text gives its body's content and what the page has after its body. Where
-    // the text shares its start and end with the content as written, only the
-    // children in the differing middle are parsed and replaced.
-    void replace_children(Element& element, std::string_view html);
+    // the text shares its start and end with the content as written (as_written,
+    // the element's as the document stands), only the children in the differing
+    // middle are parsed and replaced.
+    void replace_children(Element& element, std::string_view html, const WrittenContent& as_written);
+    // The page's content becomes what the page's text gives, only what differs
+    // parsed (no notification): the content of the innermost element whose
+    // content as written holds all that differs is put (see replace_children).
+    // Where the page then does not read as the text (reads_as, the caller's
+    // test of the page as it stands), that content goes back as it was and the
+    // element around it takes the put, and so on out to the body. False where
+    // none does: the page is as it was, or, where even going back fails, half
+    // changed (the caller reads the text anew).
+    bool replace_differing_part(std::string_view html, const std::function<bool(std::string_view)>& reads_as);
     // The parsed text goes at the end of the page: into the body, after what the
     // page had after its body, which moves into the body (no notification).
     void append_to_page(std::string_view html);
@@ -134,22 +144,6 @@ public:
     // The node and its ancestors are no longer one run of source bytes.
     void mark_changed(Node& node);
 
-    // An element's content as written (its innerHTML), with where each child
-    // starts in it. The last one written is kept while the document stands
-    // still: the code view reads the content and puts it back at every key.
-    struct WrittenContent {
-        const Element* element = nullptr;
-        std::uint64_t version = 0;
-        std::string text;
-        std::vector<Node*> children;
-        // Where each child starts, and the end of the text.
-        std::vector<std::size_t> starts;
-        // False where a child's writing closed an end left open before it (it
-        // changed bytes written before it): the places are not known then.
-        bool places_known = true;
-    };
-    const WrittenContent& written_content(const Element& element) const;
-
 private:
     struct Source {
         std::string text;
@@ -164,7 +158,7 @@ private:
     void free_node(Node& node);
     // DifferingMiddle.cpp: false, changing nothing, where only a whole parse
     // builds the content as the text gives it.
-    bool replace_differing_middle(Element& element, std::string_view html);
+    bool replace_differing_middle(Element& element, std::string_view html, const WrittenContent& content);
     // Whether parsed content in a holder may stand as the element's content:
     // not where it ends in an element that reads all that follows as its text
     // and the page's text goes on after the element.
@@ -177,6 +171,9 @@ private:
     // The holder's content after the element's; the holder goes.
     void take_content(Element& holder, Element& element);
     std::string colour_attribute(std::string_view name, std::string_view fallback) const;
+    // Tells every observer of a change of the tree.
+    template<class Tell>
+    void tell_observers(Tell tell);
     void set_body_attribute(std::string_view name, std::string_view value);
 
     std::vector<Source> m_sources;
@@ -188,10 +185,8 @@ private:
     std::vector<DocumentObserver*> m_observers;
     Window m_window;
     Element* m_active_element = nullptr;
-    ChangeLog* m_change_log = nullptr;
     std::uint32_t m_last_number = 0;
     std::uint64_t m_version = 0;
-    mutable WrittenContent m_written;
     bool m_dirty = false;
     bool m_unsaved = false;
     PageEncoding m_encoding;

@@ -1,6 +1,7 @@
 #include "platform/dhtml/Element.h"
 
 #include "platform/dhtml/CharacterReferences.h"
+#include "platform/dhtml/ContentCache.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/ElementStyle.h"
 #include "platform/dhtml/TagAttributes.h"
@@ -162,10 +163,21 @@ void Element::write_attributes(const std::vector<std::pair<std::string, std::str
 
 std::string Element::innerHTML() const
 {
-    return ownerDocument().written_content(*this).text;
+    return write_content(*this).text;
+}
+
+std::string Element::innerHTML(ContentCache& cache) const
+{
+    return cache.of(*this).text;
 }
 
 void Element::set_innerHTML(std::string_view html)
+{
+    ContentCache fresh;
+    set_innerHTML(html, fresh);
+}
+
+void Element::set_innerHTML(std::string_view html, ContentCache& cache)
 {
     // The body stays: an element around it (html) takes no new content.
     Document& document = ownerDocument();
@@ -184,7 +196,7 @@ void Element::set_innerHTML(std::string_view html)
         for (Node* after = reading->next_skipping_children(&document); after; after = after->next_in_tree(&document))
             if (after == this)
                 refuse_target();
-    document.replace_children(*this, html);
+    document.replace_children(*this, html, cache.of(*this));
     document.content_changed();
 }
 

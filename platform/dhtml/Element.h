@@ -14,6 +14,7 @@ namespace platform::dhtml {
 // An element. Its start tag is its source span; its attributes are read from
 // that text when asked for, and a change of them rewrites the start tag in the
 // canonical form (upper-case name, double-quoted values).
+class ContentCache;
 class ElementStyle;
 
 class Element final : public Node {
@@ -52,8 +53,11 @@ public:
 
     // The element's content as HTML; a put parses the text in the element's
     // place (document-level text gives the element only the body's content).
+    // A view that reads and puts the content at every key hands its cache.
     std::string innerHTML() const;
+    std::string innerHTML(ContentCache& cache) const;
     void set_innerHTML(std::string_view html);
+    void set_innerHTML(std::string_view html, ContentCache& cache);
     // The element's text as a reader sees it: line breaks for BR and between
     // blocks, nothing of scripts, styles and comments. A put replaces the content
     // with the text (line ends become BR).

@@ -53,7 +53,6 @@ protected:
     ~Node() = default;
 
 private:
-    friend class ChangeLog;
     friend class Document;
     friend class TreeBuilder;
 
@@ -67,7 +66,6 @@ private:
     std::uint32_t m_number = 0;
     NodeType m_type;
     bool m_pristine = true;
-    bool m_logged = false;  // the change log holds a change at this node
 };
 
 }  // namespace platform::dhtml

@@ -1,8 +1,10 @@
 // The editor's two views on the Qt backend, offscreen, beside their yardsticks
 // on the same legacy pages (100 KB, 1 MB, 10 MB): a plain QTextEdit for the code
-// view, a plain browser view in design mode for the design view. Each figure is
-// the CPU of the whole process tree (the browser engine renders in processes of
-// its own) per key typed or per page opened, until every process is quiet again.
+// view, a plain browser view in design mode for the design view; and undo and
+// redo (Ctrl+Z, Ctrl+Y) of a key typed in the design view. Each figure is the
+// CPU of the whole process tree (the browser engine renders in processes of its
+// own) per key typed, step undone or redone, or page opened, until every process
+// is quiet again.
 // The time column is that CPU; own_ms is this process's part (the editor, its
 // engine and the bridge to a browser view), others_ms the processes below it.
 // (The CPU column is the benchmark thread's alone, the waits for quiet included.)
@@ -141,6 +143,10 @@ public:
         // The browser's widget that takes the keys is made anew while its first
         // page loads: the keys go to the one the view has once it shows the page.
         auto& shown = shown_design_view();
+        // From the start of the page, so that the engine sees the caret move
+        // even where it stood there already.
+        m_app->dispatch([&] { view.editor().set_selection(platform::dhtml::editing::Selection()); });
+        wait_until_settled(shown);
         const platform::dhtml::editing::Selection before = view.editor().selection();
         bool placed = false;
         shown.page()->runJavaScript(
@@ -327,6 +333,34 @@ void BM_KeyDesignView(benchmark::State& state)
     type_keys(state, view);
 }
 
+// Each round types a key in the design view, then measures its undo.
+void BM_UndoDesignView(benchmark::State& state)
+{
+    QWidget* view = editor_fixture(state.range(0)).design_view();
+    meter().settle();
+    Report report(state);
+    for (auto _ : state) {
+        QTest::keyClick(view, Qt::Key_X);
+        meter().settle();
+        report.add(meter().measure([&] { QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); }));
+    }
+}
+
+// Each round measures the redo of a key typed and undone, then undoes it again.
+void BM_RedoDesignView(benchmark::State& state)
+{
+    QWidget* view = editor_fixture(state.range(0)).design_view();
+    QTest::keyClick(view, Qt::Key_X);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    meter().settle();
+    Report report(state);
+    for (auto _ : state) {
+        report.add(meter().measure([&] { QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier); }));
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        meter().settle();
+    }
+}
+
 void BM_KeyCodeYardstick(benchmark::State& state)
 {
     Fixture& f = fixture(state.range(0));
@@ -378,6 +412,8 @@ void register_benchmarks()
         { "KeyCodeYardstick", BM_KeyCodeYardstick, false },
         { "KeyCodeView", BM_KeyCodeView, false },
         { "KeyDesignView", BM_KeyDesignView, false },
+        { "UndoDesignView", BM_UndoDesignView, false },
+        { "RedoDesignView", BM_RedoDesignView, false },
         { "KeyDesignYardstick", BM_KeyDesignYardstick, false },
     };
     for (std::int64_t size : k_sizes) {

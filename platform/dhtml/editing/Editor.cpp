@@ -91,6 +91,13 @@ bool changed_part_reads_back(Document& document)
     return same;
 }
 
+// Whether the page writes the text and its changed part reads back as it stands.
+bool reads_as(Document& page, std::string_view html)
+{
+    std::optional<std::string> written = page.serialize_readable();
+    return written && *written == html && changed_part_reads_back(page);
+}
+
 }  // namespace
 
 Editor::Editor(DesignEngine& engine) : m_engine(engine) {}
@@ -437,7 +444,14 @@ PageState Editor::capture(std::string html)
 void Editor::restore(const PageState& state)
 {
     Document& page = document();
-    page.load(state.html);
+    bool in_place = false;
+    try {
+        in_place = page.replace_differing_part(state.html, [&](std::string_view html) { return reads_as(page, html); });
+    } catch (const Error&) {
+        // The part would not go back where it was: the page is read anew.
+    }
+    if (!in_place)
+        page.load(state.html);
     m_selection = state.selection;
     Node* active = node_at(page, state.active_element);
     page.set_activeElement(active && active->is_element() && !state.active_element.empty()

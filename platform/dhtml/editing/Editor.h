@@ -135,7 +135,9 @@ private:
     bool sync_history();
     // The state of the page with that HTML: the selection and the active element.
     PageState capture(std::string html);
-    // The page as the state has it; the history stands at it.
+    // The page as the state has it; the history stands at it. Only the part
+    // that differs changes where the page can hold it so, so that a view
+    // follows by patches; else the page is read anew.
     void restore(const PageState& state);
     Selection default_selection();
 

@@ -4,14 +4,14 @@
 #include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Clipboard.h"
 #include "platform/dhtml/editing/Editor.h"
-#include "platform/dhtml/qt/BrowserRebuilds.h"
 #include "platform/dhtml/qt/PageSchemeHandler.h"
 #include "platform/dhtml/qt/RequestFilter.h"
 #include "platform/dhtml/qt/ViewBridge.h"
-#include "platform/dhtml/qt/ViewChanges.h"
-#include "platform/dhtml/qt/ViewMarkup.h"
 #include "platform/dhtml/qt/ViewPage.h"
 #include "platform/dhtml/qt/WebEngineSetup.h"
+#include "platform/dhtml/view/BrowserRebuilds.h"
+#include "platform/dhtml/view/ViewChanges.h"
+#include "platform/dhtml/view/ViewMarkup.h"
 #include "platform/error/Error.h"
 #include "platform/forms/qt/PagePrinter.h"
 
@@ -37,6 +37,15 @@ namespace platform::dhtml::qt {
 namespace {
 
 using editing::Selection;
+using view::AttributesPatch;
+using view::ChildrenPatch;
+using view::engine_position;
+using view::holds_rebuilt_markup;
+using view::take_view_changes;
+using view::view_place;
+using view::ViewChanges;
+using view::ViewPlace;
+using view::write_view_markup_of_children;
 
 // Qt's client of the web channel, a resource of the web channel library.
 QString web_channel_script()
@@ -169,8 +178,8 @@ DesignView::DesignView(DesignEngine& engine, editing::Editor& editor, QWidget* p
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QWebEngineView::printFinished, this, [this] { m_printer.reset(); });
 
+    m_engine->add_observer(m_log);
     m_engine->add_observer(*this);
-    m_engine->DOM().set_change_log(&m_log);
     load_page();
 }
 
@@ -185,7 +194,7 @@ void DesignView::detach()
 {
     if (!m_engine)
         return;
-    m_engine->DOM().set_change_log(nullptr);
+    m_engine->remove_observer(m_log);
     m_engine->remove_observer(*this);
     m_engine = nullptr;
     m_editor = nullptr;

@@ -2,7 +2,7 @@
 
 #include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/DocumentObserver.h"
-#include "platform/dhtml/qt/ViewPosition.h"
+#include "platform/dhtml/view/ViewPosition.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -76,7 +76,7 @@ signals:
 
 private:
     friend class ViewBridge;
-    using Places = std::pair<ViewPlace, ViewPlace>;
+    using Places = std::pair<view::ViewPlace, view::ViewPlace>;
 
     // What the page reports, through the web channel.
     void page_ready(const QString& address);

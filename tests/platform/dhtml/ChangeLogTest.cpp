@@ -15,11 +15,11 @@ class ChangeLogging : public testing::Test {
 protected:
     ChangeLogging()
     {
-        document.set_change_log(&log);
+        document.add_observer(log);
         document.load("<html><head><title>t</title></head><body><p id=a>one <b>two</b></p><p id=b>three</p></body></html>");
         log.taken(document);
     }
-    ~ChangeLogging() override { document.set_change_log(nullptr); }
+    ~ChangeLogging() override { document.remove_observer(log); }
 
     Element& body() { return *document.body(); }
     Element& first() { return static_cast<Element&>(*body().firstChild()); }
@@ -105,6 +105,27 @@ TEST_F(ChangeLogging, TakingTheChangesShowsTheNodesMadeMeanwhile)
     log.taken(document);
     EXPECT_TRUE(log.changes().empty());
     EXPECT_TRUE(log.shown(italic));
+}
+
+// Every log on a document hears every change; each keeps what its own view
+// has not taken yet.
+TEST_F(ChangeLogging, EachViewsLogKeepsItsOwnChanges)
+{
+    ChangeLog other;
+    document.add_observer(other);
+    other.taken(document);
+    first().set_attribute("align", "center");
+    log.taken(document);
+    second().set_attribute("align", "right");
+    EXPECT_EQ(changes(), (std::map<std::string, int> { { "P#b", ChangeLog::start_tag } }));
+    EXPECT_EQ(other.changes().size(), 2u);
+    EXPECT_EQ(other.changes().at(&first()), ChangeLog::start_tag);
+    // A node freed goes from every log.
+    document.destroy(second());
+    EXPECT_EQ(changes(), (std::map<std::string, int> { { "P#a", ChangeLog::after } }));
+    EXPECT_EQ(other.changes().size(), 1u);
+    EXPECT_EQ(other.changes().at(&first()), ChangeLog::start_tag | ChangeLog::after);
+    document.remove_observer(other);
 }
 
 }  // namespace

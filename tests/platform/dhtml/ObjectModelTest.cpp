@@ -1,4 +1,5 @@
 // The document and element members of the object model.
+#include "platform/dhtml/ContentCache.h"
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DocumentObserver.h"
 #include "platform/dhtml/ElementStyle.h"
@@ -66,6 +67,20 @@ TEST_F(ObjectModel, InnerHTMLPutReparsesRaisesDisplayChangedAndSetsDirty)
     EXPECT_EQ(engine.DOM().serialize(),
               "<html>\n<head>\n<title>Page</title>\n</head>\n<body bgcolor=\"#FFFFFF\" alink=red><P>new<LI>item</body>\n</html>\n");
     engine.remove_observer(watcher);
+}
+
+// A view's cache gives the content as it stands, whoever changed the page and
+// whichever element was read last.
+TEST_F(ObjectModel, InnerHTMLThroughACacheFollowsEveryChange)
+{
+    ContentCache cache;
+    EXPECT_EQ(first_paragraph().innerHTML(cache), "One &amp; <b>two</b>");
+    body().set_innerHTML("<p>new</p><p>more</p>", cache);
+    EXPECT_EQ(body().innerHTML(cache), "<p>new</p><p>more</p>");
+    static_cast<Element&>(*body().firstChild()).set_innerHTML("changed");
+    EXPECT_EQ(body().innerHTML(cache), "<p>changed</p><p>more</p>");
+    body().set_innerHTML("<p>changed</p><p>most</p>", cache);
+    EXPECT_EQ(body().innerHTML(cache), "<p>changed</p><p>most</p>");
 }
 
 TEST_F(ObjectModel, AppendingToTheWholePageKeepsTheContentAndNeverNestsTheHead)

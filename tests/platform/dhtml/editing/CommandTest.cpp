@@ -2,12 +2,15 @@
 // the command, the page and selection after; then undo and redo of each.
 #include "tests/platform/dhtml/editing/EditingFixture.h"
 
+#include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/editing/CommandTable.h"
 #include "platform/dhtml/editing/TreeEdits.h"
 #include "platform/error/Error.h"
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace platform::dhtml::editing {
 namespace {
@@ -146,10 +149,18 @@ TEST_P(EditCommand, ChangesThePageOnceAndUndoesAndRedoes)
     EXPECT_EQ(m_counter.count, 1);
     EXPECT_TRUE(m_engine.IsDirty());
 
+    // Undo and redo change the page where the step changed it: it is not read anew.
+    ChangeLog log;
+    m_engine.add_observer(log);
+    log.taken(m_engine.DOM());
     run(dc::UNDO);
+    EXPECT_FALSE(log.replaced());
     EXPECT_EQ(page(), c.before);
     EXPECT_EQ(selected(), selection_before);
+    log.taken(m_engine.DOM());
     run(dc::REDO);
+    EXPECT_FALSE(log.replaced());
+    m_engine.remove_observer(log);
     EXPECT_EQ(page(), c.after);
     if (*c.selected) {
         EXPECT_EQ(selected(), c.selected);
@@ -509,6 +520,65 @@ TEST_F(Commands, UndoRestoresEverythingStepByStep)
     EXPECT_EQ(page(), last);
     EXPECT_EQ(selected(), "world");
     EXPECT_THROW(run(dc::REDO), Error);
+}
+
+// Undo and redo tell the document's observers of the nodes the step changed
+// and no others: the rest of the page stays, node for node.
+TEST_F(Commands, UndoAndRedoChangeJustTheNodesTheStepChanged)
+{
+    struct Step {
+        const char* name;
+        const char* select;
+        int command;
+        const char* value;
+    };
+    const Step steps[] = {
+        { "bold", "second", dc::BOLD, "" },
+        { "colour", "cond li", dc::SETFORECOLOR, "#FF0000" },
+        { "delete", "cond li", dc::DELETE, "" },
+        { "unlink", "nd lin", dc::UNLINK, "" },
+    };
+    for (const Step& step : steps) {
+        load("<P>first line</P><P>second <A href=x>line</A></P>\r\n<TABLE><TR><TD>third line</TD></TR></TABLE>");
+        Element& body = *m_engine.DOM().body();
+        std::vector<Node*> children;
+        for (Node* child = body.firstChild(); child; child = child->nextSibling())
+            children.push_back(child);
+        Node& middle = *children[1];
+        const std::string before = page();
+        m_editor.select_text(step.select);
+        run(step.command, step.value);
+        const std::string after = page();
+        ChangeLog log;
+        m_engine.add_observer(log);
+        for (auto [command, expected] : { std::pair { dc::UNDO, before }, std::pair { dc::REDO, after } }) {
+            log.taken(m_engine.DOM());
+            run(command);
+            EXPECT_EQ(page(), expected) << step.name;
+            EXPECT_FALSE(log.replaced()) << step.name;
+            EXPECT_FALSE(log.changes().empty()) << step.name;
+            for (auto [node, places] : log.changes())
+                EXPECT_TRUE(middle.contains(node)) << step.name;
+            std::vector<Node*> now;
+            for (Node* child = body.firstChild(); child; child = child->nextSibling())
+                now.push_back(child);
+            EXPECT_EQ(now, children) << step.name;
+        }
+        m_engine.remove_observer(log);
+    }
+}
+
+// A step that changed the page around its body (here it made the body) is
+// undone by reading the page anew: the body is never given up.
+TEST_F(Commands, UndoingAChangeAroundTheBodyReadsThePageAnew)
+{
+    load("");
+    m_editor.can_undo();
+    Element& active = *m_engine.DOM().activeElement();
+    active.set_innerHTML(m_engine.DocumentHTML() + "<Script language=javascript>");
+    run(dc::UNDO);
+    EXPECT_EQ(page(), "");
+    EXPECT_EQ(read_back_difference(m_engine.DOM()), "");
 }
 
 TEST_F(Commands, AChangeOutsideTheCommandsIsAnUndoStepOfItsOwn)

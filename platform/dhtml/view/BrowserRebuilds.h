@@ -5,7 +5,7 @@ class Element;
 class Node;
 }  // namespace platform::dhtml
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 // Whether the node is an element whose end the page leaves to the parser.
 bool left_open(const Node& node);
@@ -24,4 +24,4 @@ bool browser_rebuilds(const Element& element);
 // Whether the node or any element under it is one.
 bool holds_rebuilt_markup(const Node& root);
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

@@ -7,7 +7,7 @@ namespace platform::dhtml {
 class Node;
 }
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 // The attribute that carries an element's number (Node::number) in the view.
 inline constexpr std::string_view k_id_attribute = "data-t";
@@ -23,4 +23,4 @@ void write_view_markup(const Node& node, std::string& out);
 // The node's children, one after the other.
 void write_view_markup_of_children(const Node& node, std::string& out);
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

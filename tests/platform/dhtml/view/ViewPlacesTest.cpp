@@ -1,20 +1,19 @@
-// What the engine tells the view's browser: its page with element numbers,
+// What the engine tells a view's browser: its page with element numbers,
 // places both name alike, and patches for what changed.
 #include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Text.h"
 #include "platform/dhtml/editing/TreeEdits.h"
-#include "platform/dhtml/qt/PageSchemeHandler.h"
-#include "platform/dhtml/qt/ViewChanges.h"
-#include "platform/dhtml/qt/ViewMarkup.h"
-#include "platform/dhtml/qt/ViewPosition.h"
+#include "platform/dhtml/view/ViewChanges.h"
+#include "platform/dhtml/view/ViewMarkup.h"
+#include "platform/dhtml/view/ViewPosition.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 namespace {
 
 using editing::Position;
@@ -81,40 +80,16 @@ TEST(ViewPlaces, APlaceComesBackAsItWent)
     EXPECT_EQ(engine_position(document, ViewPlace { 9999, 0 }).node, nullptr);
 }
 
-// The view reads a page under an address of its own against which the page's
-// relative addresses resolve as against the page's; its files come back as paths.
-TEST(ViewAddresses, APagesAddressAndItsFiles)
-{
-    struct Case {
-        std::string_view page;
-        const char* view;
-    };
-    const Case cases[] = {
-        { "C:\\Site\\index.html", "c:/Site/index.html?tessary-page=3" },
-        { "file:///C:/My%20Site/a.htm", "c:/My%20Site/a.htm?tessary-page=3" },
-        { "/home/user/page.html", "tessary:/home/user/page.html?tessary-page=3" },
-        { "", "tessary:/?tessary-page=3" },
-        { "http://example.com/dir/page.html?x=1", "tessary-http://example.com/dir/page.html?tessary-page=3" },
-        { "https://example.com/", "tessary-https://example.com/?tessary-page=3" },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(view_url(c.page, 3).toEncoded().toStdString(), c.view) << c.page;
-    EXPECT_EQ(file_of(QUrl("c:%5Csite%5Ca.gif")), "C:\\site\\a.gif");
-    EXPECT_EQ(file_of(QUrl("c:/site/img/a%20b.gif")), "C:/site/img/a b.gif");
-    EXPECT_EQ(file_of(QUrl("tessary:/home/user/a.gif")), "/home/user/a.gif");
-    EXPECT_EQ(file_of(QUrl("http://example.com/a.gif")), "");
-}
-
 class ViewChangesTaking : public testing::Test {
 protected:
     ViewChangesTaking()
     {
-        document.set_change_log(&log);
+        document.add_observer(log);
         document.load("<html><head><title>t</title></head><body><h1 id=h>Title</h1>\n<p id=a>one <b>two</b></p>\n"
                       "<p id=b>three</p></body></html>");
         EXPECT_TRUE(take_view_changes(document, log, false).reload);
     }
-    ~ViewChangesTaking() override { document.set_change_log(nullptr); }
+    ~ViewChangesTaking() override { document.remove_observer(log); }
 
     Element& element(std::string_view id) { return *element_with_id(document, id); }
 
@@ -180,4 +155,4 @@ TEST_F(ViewChangesTaking, ChangesAroundTheHtmlElementShowThePageAnew)
 }
 
 }  // namespace
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

@@ -1,4 +1,4 @@
-#include "platform/dhtml/qt/BrowserRebuilds.h"
+#include "platform/dhtml/view/BrowserRebuilds.h"
 
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/Tokenizer.h"
@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 namespace {
 
@@ -135,4 +135,4 @@ bool holds_rebuilt_markup(const Node& root)
     return false;
 }
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

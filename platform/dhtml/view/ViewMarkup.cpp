@@ -1,8 +1,8 @@
-#include "platform/dhtml/qt/ViewMarkup.h"
+#include "platform/dhtml/view/ViewMarkup.h"
 
 #include "platform/dhtml/Document.h"
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 namespace {
 
@@ -75,4 +75,4 @@ void write_view_markup_of_children(const Node& node, std::string& out)
         write_view_markup(*child, out);
 }
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

@@ -10,7 +10,7 @@ class Element;
 class Text;
 }  // namespace platform::dhtml
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 // A place in the page as the engine and the view's browser both can name it,
 // although the browser builds its own tree (implied tbody, paragraphs closed
@@ -43,4 +43,4 @@ ViewPlace view_place(const editing::Position& position);
 // no element of that number.
 editing::Position engine_position(Document& document, ViewPlace place);
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

@@ -11,7 +11,7 @@ class ChangeLog;
 class Document;
 }  // namespace platform::dhtml
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 // The children of the element numbered parent between its children numbered
 // after and before (0: from its first child, to its last) become html (view
@@ -50,4 +50,4 @@ struct ViewChanges {
 // instead. The log then stands at the page as it is.
 ViewChanges take_view_changes(Document& document, ChangeLog& log, bool rebuilt_page);
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

@@ -1,15 +1,15 @@
-#include "platform/dhtml/qt/ViewChanges.h"
+#include "platform/dhtml/view/ViewChanges.h"
 
 #include "platform/dhtml/ChangeLog.h"
 #include "platform/dhtml/Document.h"
-#include "platform/dhtml/qt/BrowserRebuilds.h"
-#include "platform/dhtml/qt/ViewMarkup.h"
-#include "platform/dhtml/qt/ViewPosition.h"
+#include "platform/dhtml/view/BrowserRebuilds.h"
+#include "platform/dhtml/view/ViewMarkup.h"
+#include "platform/dhtml/view/ViewPosition.h"
 
 #include <set>
 #include <tuple>
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 namespace {
 
@@ -173,4 +173,4 @@ ViewChanges take_view_changes(Document& document, ChangeLog& log, bool rebuilt_p
     return PatchBuilder(document, log).build(rebuilt_page);
 }
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view

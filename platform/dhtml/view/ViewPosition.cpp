@@ -1,4 +1,4 @@
-#include "platform/dhtml/qt/ViewPosition.h"
+#include "platform/dhtml/view/ViewPosition.h"
 
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/editing/TreeEdits.h"
@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace platform::dhtml::qt {
+namespace platform::dhtml::view {
 
 namespace {
 
@@ -168,4 +168,4 @@ Position engine_position(Document& document, ViewPlace place)
     }
 }
 
-}  // namespace platform::dhtml::qt
+}  // namespace platform::dhtml::view
