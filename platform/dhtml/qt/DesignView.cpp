@@ -39,6 +39,7 @@ namespace {
 using editing::Selection;
 using view::AttributesPatch;
 using view::ChildrenPatch;
+using view::element_numbered;
 using view::engine_position;
 using view::holds_rebuilt_markup;
 using view::take_view_changes;
