@@ -209,11 +209,12 @@ std::optional<std::string> Document::serialize_readable() const
     return out;
 }
 
-std::string Document::serialize_with_generator() const
+std::string Document::serialize_with_generator(std::vector<WrittenSpan>* written) const
 {
     std::string out;
     out.reserve(memory_usage() / 2 + k_generator_meta_tag.size());
     Serializer serializer(out);
+    serializer.set_span_log(written);
     Element* page_head = head();
     bool has_generator = false;
     if (page_head) {

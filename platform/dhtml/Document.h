@@ -19,6 +19,7 @@ namespace platform::dhtml {
 
 class ChangeLog;
 class DocumentObserver;
+struct WrittenSpan;
 
 // The page: the tree, the source texts its nodes point into, and the document
 // members of the object model.
@@ -39,8 +40,9 @@ public:
     // As serialize(), when that text reads back as the tree; nothing when
     // something follows an element that reads all that follows as its text.
     std::optional<std::string> serialize_readable() const;
-    // As serialize(), with the generator meta tag in the head where the head lacks it.
-    std::string serialize_with_generator() const;
+    // As serialize(), with the generator meta tag in the head where the head lacks
+    // it; written, when given, records where each span of the source went.
+    std::string serialize_with_generator(std::vector<WrittenSpan>* written = nullptr) const;
 
     Element* documentElement() const;
     Element* head() const;

@@ -163,6 +163,8 @@ std::size_t Serializer::write_span(const Document& document, const Span& span, c
     std::size_t position = m_out.size();
     m_out.append(document.text_of(span));
     m_last = span;
+    if (m_span_log)
+        m_span_log->push_back(WrittenSpan{span, position});
     return position;
 }
 

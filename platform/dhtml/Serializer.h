@@ -13,6 +13,12 @@ class Document;
 class Element;
 class Node;
 
+// Where the bytes of a span of a source text stand in the output.
+struct WrittenSpan {
+    Span span;
+    std::size_t position;
+};
+
 // Writes nodes as HTML. A node nothing changed is written as its source bytes;
 // a subtree nothing changed is one copy of its source run.
 //
@@ -29,6 +35,8 @@ public:
     // When set, text written at the start of that head's content (the generator
     // meta tag for a head that lacks it).
     void set_head_insertion(const Element* head, std::string_view text);
+    // When set, every span written is recorded there.
+    void set_span_log(std::vector<WrittenSpan>* log) { m_span_log = log; }
 
     void write_node(const Node& node);
     void write_children(const Node& node);
@@ -58,6 +66,7 @@ private:
     std::string& m_out;
     const Element* m_head = nullptr;
     std::string_view m_head_text;
+    std::vector<WrittenSpan>* m_span_log = nullptr;
     std::vector<OpenEnd> m_open_ends;
     Span m_last;  // the span written last, while the output ends with it
     bool m_readable = true;
