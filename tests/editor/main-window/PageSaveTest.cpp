@@ -86,9 +86,33 @@ TEST_F(PageSave, RewritesFolderReferencesOfAnExistingFile)
     EXPECT_NE(saved.find(R"(<IMG src="b.gif">)"), std::string::npos);
     EXPECT_NE(saved.find(R"(<IMG src="C:/other/c.gif">)"), std::string::npos);
     EXPECT_NE(saved.find(R"(<IMG src="/C:/site/a.gif">)"), std::string::npos);
-    EXPECT_NE(saved.find(R"(x = "a//b";)"), std::string::npos);
-    EXPECT_EQ(saved.find('\\'), std::string::npos);
+    EXPECT_NE(saved.find(R"(<SCRIPT>x = "a\\b";</SCRIPT>)"), std::string::npos);
     EXPECT_EQ(main().e2, "y");
+}
+
+// Only the page's addresses are rewritten: scripts, comments, text and the
+// other attributes keep every byte, backslashes and the page's folder included.
+TEST_F(PageSave, RewritesTheAddressesAndNothingElse)
+{
+    write_native(native("C:\\site\\index.html"), "old");
+    const std::string script = R"(<SCRIPT>var s = "a\nb"; var p = "C:\\www\\x";)"
+                               R"x( document.write('<IMG src="C:\\site\\w.gif">');</SCRIPT>)x";
+    const std::string comment = R"(<!-- was C:\site\old.htm -->)";
+    const std::string text
+        = R"x(<P title="C:\site\t" onclick="go('C:\\site')">See C:\Program Files\Tool and printf("\n").</P>)x";
+    const std::string textarea = R"(<TEXTAREA>C:\site\kept</TEXTAREA>)";
+    set_page(R"(<HTML><HEAD><META http-equiv=refresh content="5;URL=C:\site\next.html">)"
+             R"(<STYLE>BODY { background: url(C:\site\bg.gif) }</STYLE>)"
+        + script + R"(</HEAD><BODY background="C:\site\back.jpg">)" + comment + text
+        + R"x(<IMG src="c:\SITE\b.gif" style="border: 0; background: URL('C:\site\s.gif')">)x"
+          R"(<A href="FILE:///C:/site/a.htm">a</A><A href=C:\other\c.htm>c</A>)"
+        + textarea + "</BODY></HTML>");
+    EXPECT_EQ(save_to("C:\\site\\index.html"),
+        "<HTML><HEAD>" + k_stamp + R"(<META http-equiv=refresh content="5;URL=next.html">)"
+            + R"(<STYLE>BODY { background: url(bg.gif) }</STYLE>)" + script + R"(</HEAD><BODY background="back.jpg">)"
+            + comment + text + R"x(<IMG src="b.gif" style="border: 0; background: URL('s.gif')">)x"
+            + R"(<A href="/C:/site/a.htm">a</A><A href=C:/other/c.htm>c</A>)" + textarea
+            + std::string(k_creation_comment) + "</BODY></HTML>");
 }
 
 TEST_F(PageSave, ANewFileNameRemovesNoFolderTextUntilTheSecondWriteOfSaveAs)
@@ -112,11 +136,11 @@ TEST_F(PageSave, RewritesPagesLongerThan32767Characters)
     std::string body;
     while (body.size() < 70000)
         body += "<P>text text text</P>\r\n";
-    body += R"(<IMG src="C:\site\far.gif">file://x\y)";
+    body += R"(<IMG src="C:\site\far.gif"><A href="file://x\y">file://x\y</A>)";
     write_native(native("C:\\site\\long.html"), "old");
     set_page("<HTML><BODY>" + body + "</BODY></HTML>");
     std::string saved = save_to("C:\\site\\long.html");
-    EXPECT_NE(saved.find(R"(<IMG src="far.gif">x/y)"), std::string::npos);
+    EXPECT_NE(saved.find(R"(<IMG src="far.gif"><A href="x/y">file://x\y</A>)"), std::string::npos);
     EXPECT_GT(saved.size(), 70000u);
 }
 
