@@ -26,8 +26,9 @@ struct WrittenSpan {
 // out, a comment, a doctype or a character reference cut off by the end of the
 // text) stays as written while nothing follows it, or while what follows is
 // what followed it in the source. When other text follows, the open end is
-// closed first (the end tag, "-->", the reference written out), so that the
-// text reads back as the same tree.
+// closed first (the end tag, "-->", the reference given its semicolon), so that
+// the text reads back as the same tree; a reference stays as written where what
+// follows cannot read into it.
 class Serializer {
 public:
     explicit Serializer(std::string& out) : m_out(out) {}
@@ -61,7 +62,8 @@ private:
     // element whose end tag they are.
     std::size_t write_span(const Document& document, const Span& span, const Element* closing = nullptr);
     void write_text(std::string_view text);
-    void close_open_ends(const Element* closing);
+    // Before next is written (closing: the element whose end tag it is).
+    void close_open_ends(const Element* closing, std::string_view next);
 
     std::string& m_out;
     const Element* m_head = nullptr;

@@ -115,6 +115,27 @@ TEST_F(PageSave, RewritesTheAddressesAndNothingElse)
             + std::string(k_creation_comment) + "</BODY></HTML>");
 }
 
+// A character reference the author wrote stays one where it ends the page's
+// text before an insertion or the creation comment: as written where what
+// follows cannot read into it, else closed by its semicolon.
+TEST_F(PageSave, AReferenceTheAuthorWroteStaysOne)
+{
+    struct Case {
+        std::string page;
+        std::string inserted;
+        std::string saved; // after the stamp
+    };
+    const std::string comment(k_creation_comment);
+    for (const Case& c : { Case { "&#9", "<H1>Heading 1", "&#9<H1>Heading 1</H1>" + comment },
+             Case { "FOO&gtBAR", "", "FOO&gtBAR" + comment }, Case { "<P>&#x41", "", "<P>&#x41</P>" + comment },
+             Case { "&#11111111111", "", "&#11111111111" + comment }, Case { "x&amp", "b", "x&amp;b" + comment } }) {
+        set_page(c.page);
+        if (!c.inserted.empty())
+            main().append_html(c.inserted);
+        EXPECT_EQ(save_to("C:\\site\\page.html"), k_stamp + c.saved) << c.page;
+    }
+}
+
 TEST_F(PageSave, ANewFileNameRemovesNoFolderTextUntilTheSecondWriteOfSaveAs)
 {
     set_page(R"(<HTML><BODY><IMG src="C:\site\a.gif"></BODY></HTML>)");

@@ -38,6 +38,14 @@ const AppendCase k_appends[] = {
     {"WhatFollowsTheBodyStaysOnceBeforeTheFragment",
      "<html><body><p>x</p></body><script>track()</script></html>\n<p>stray</p>\n", {"<h1>Heading 1"},
      "<html><body><p>x</p><script>track()</script><p>stray</p><h1>Heading 1</body></html>\n\n"},
+    // A character reference that ends the page's text stays one: as written
+    // where what follows cannot read into it, else given its semicolon.
+    {"AReferenceFirstInThePageStaysOne", "&#9", {"<h1>Heading 1"}, "&#9<h1>Heading 1"},
+    {"ANamedReferenceStaysAsWritten", "FOO&gtBAR", {" <!-- note --> "}, "FOO&gtBAR <!-- note --> "},
+    {"ANumericReferenceStaysAsWritten", "<p>&#x41", {" <!-- note --> "}, "<p>&#x41</p> <!-- note --> "},
+    {"AReferenceBeyondUnicodeStaysAsWritten", "&#11111111111", {" <!-- note --> "}, "&#11111111111 <!-- note --> "},
+    {"AReferenceTextWouldReadIntoGetsItsSemicolon", "&#x4", {"1&gt", "BAR"}, "&#x4;1&gt;BAR"},
+    {"AnAmpersandThatStartsNoReferenceIsEscaped", "&am", {"p;"}, "&amp;amp;"},
     {"AScriptLeftOpenIsClosedOnceSomethingFollows", "<p>x</p><script>go()", {"<h1>Heading 1"},
      "<p>x</p><script>go()</script><h1>Heading 1"},
     {"TheEditorsOwnScriptThenAHeading", "<html><body><p>x</p></body></html>",
