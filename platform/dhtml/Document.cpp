@@ -621,17 +621,8 @@ void Document::append_to_page(std::string_view html)
         mark_changed(*reading);
         return;
     }
-    // 2. What the page has after its body stands before the new content, in the body.
-    Element& holder = parse_fitting(*page_body, html);
-    std::vector<Node*> after_body = content_after_body(*this);
-    for (Node* node : after_body) {
-        mark_changed(*node->m_parent);
-        detach(*node);
-        append_child(*page_body, *node);
-    }
-    for (Node* node : after_body)
-        drop_stray_end_tags(*node, nullptr, nullptr);
-    take_content(holder, *page_body);
+    // 2. The new content ends the body; what the page has after its body stays there.
+    append_content(*page_body, html);
 }
 
 std::optional<std::string_view> Document::appended_to_page(std::string_view html) const

@@ -117,8 +117,8 @@ public:
     // the text shares its start and end with the content as written, only the
     // children in the differing middle are parsed and replaced.
     void replace_children(Element& element, std::string_view html);
-    // The parsed text goes at the end of the page: into the body, after what the
-    // page had after its body, which moves into the body (no notification).
+    // The parsed text goes at the end of the page's body; what the page has after
+    // its body stays there (no notification).
     void append_to_page(std::string_view html);
     // The parsed text as content of an element of the context's tag: a new
     // element, not in the tree, holding it (a page's text gives its body's

@@ -115,6 +115,18 @@ TEST_F(PageSave, RewritesTheAddressesAndNothingElse)
             + std::string(k_creation_comment) + "</BODY></HTML>");
 }
 
+// What the page has after its html end tag stays there; the creation comment
+// ends the body.
+TEST_F(PageSave, TheContentAfterTheHtmlStaysThere)
+{
+    const std::string after = "\r\n<!-- counter -->\r\n<SCRIPT src=\"count.js\"></SCRIPT>\r\n";
+    set_page("<HTML><HEAD>" + k_meta + "<TITLE>t</TITLE></HEAD><BODY><P>x</P></BODY></HTML>" + after);
+    const std::string expected = "<HTML><HEAD>" + k_stamp + "<TITLE>t</TITLE></HEAD><BODY><P>x</P>"
+        + std::string(k_creation_comment) + "</BODY></HTML>" + after;
+    EXPECT_EQ(save_to("C:\\site\\page.html"), expected);
+    EXPECT_EQ(save_to("C:\\site\\page.html"), expected);
+}
+
 // A character reference the author wrote stays one where it ends the page's
 // text before an insertion or the creation comment: as written where what
 // follows cannot read into it, else closed by its semicolon.

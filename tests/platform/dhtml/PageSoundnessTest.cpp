@@ -35,9 +35,14 @@ const AppendCase k_appends[] = {
     {"BlanksAfterTheHtmlEndTagStayThere", "<html><body><p>x</p></body></html>\r\n",
      {" <!-- Created with Brenix HTML Editor --> "},
      "<html><body><p>x</p> <!-- Created with Brenix HTML Editor --> </body></html>\r\n"},
-    {"WhatFollowsTheBodyStaysOnceBeforeTheFragment",
+    {"WhatFollowsTheBodyStaysWhereItIs",
      "<html><body><p>x</p></body><script>track()</script></html>\n<p>stray</p>\n", {"<h1>Heading 1"},
-     "<html><body><p>x</p><script>track()</script><p>stray</p><h1>Heading 1</body></html>\n\n"},
+     "<html><body><p>x</p><h1>Heading 1</body><script>track()</script></html>\n<p>stray</p>\n"},
+    {"WhatFollowsTheHtmlStaysAfterIt",
+     "<html><body><p>x</p></body></html>\r\n<!-- counter -->\r\n<script src=count.js></script>\r\n",
+     {" <!-- Created with Brenix HTML Editor --> "},
+     "<html><body><p>x</p> <!-- Created with Brenix HTML Editor --> </body></html>\r\n<!-- counter -->\r\n"
+     "<script src=count.js></script>\r\n"},
     // A character reference that ends the page's text stays one: as written
     // where what follows cannot read into it, else given its semicolon.
     {"AReferenceFirstInThePageStaysOne", "&#9", {"<h1>Heading 1"}, "&#9<h1>Heading 1"},
