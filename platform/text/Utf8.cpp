@@ -293,11 +293,19 @@ std::optional<Occurrence> find_ignoring_case(std::string_view s, std::string_vie
     const bool ascii_first = static_cast<unsigned char>(word.front()) < 0x80;
     const char lower = ascii_lower(word.front());
     const char upper = ascii_upper(word.front());
+    // Where that character stands next in either case, looked for again once passed.
+    std::size_t next_lower = s.find(lower, from);
+    std::size_t next_upper = s.find(upper, from);
     for (std::size_t at = from; at < s.size(); decode_at(s, at)) {
-        while (ascii_first && at < s.size() && s[at] != lower && s[at] != upper)
-            ++at;
-        if (at == s.size())
-            return std::nullopt;
+        if (ascii_first) {
+            if (next_lower < at)
+                next_lower = s.find(lower, at);
+            if (next_upper < at)
+                next_upper = s.find(upper, at);
+            at = std::min(next_lower, next_upper);
+            if (at == std::string_view::npos)
+                return std::nullopt;
+        }
         std::size_t in_s = at;
         bool same = true;
         for (std::size_t in_word = 0; same && in_word < word.size();) {
