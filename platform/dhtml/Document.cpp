@@ -388,7 +388,7 @@ std::uint32_t Document::add_source(std::string text)
         m_sources[index].references = 0;
         return index;
     }
-    m_sources.push_back(Source{std::move(text), 0});
+    m_sources.push_back(Source{std::move(text), 0, std::nullopt});
     return static_cast<std::uint32_t>(m_sources.size() - 1);
 }
 
@@ -401,6 +401,7 @@ void Document::unpin(std::uint32_t source)
 {
     if (--m_sources[source].references == 0) {
         m_sources[source].text = std::string();
+        m_sources[source].addresses.reset();
         m_free_sources.push_back(source);
     }
 }

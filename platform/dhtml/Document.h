@@ -94,6 +94,12 @@ public:
     std::string_view text_of(const Span& span) const;
     // A whole source text.
     std::string_view source_text(std::uint32_t source) const { return m_sources[source].text; }
+    // The addresses found in a source text's tags and style text (see
+    // PageAddresses), kept while the text lives: the text never changes.
+    std::optional<std::vector<Span>>& addresses_found_in(std::uint32_t source) const
+    {
+        return m_sources[source].addresses;
+    }
     // Bytes held by the tree's storage and source texts.
     std::size_t memory_usage() const;
 
@@ -156,6 +162,7 @@ private:
     struct Source {
         std::string text;
         std::uint32_t references = 0;
+        mutable std::optional<std::vector<Span>> addresses;
     };
 
     // A source text lives while spans (or a parse running on it) hold it.

@@ -7,6 +7,7 @@
 #include "platform/text/AsciiCase.h"
 
 #include <algorithm>
+#include <map>
 
 namespace platform::dhtml {
 
@@ -53,15 +54,38 @@ std::string_view address_at(std::string_view text, std::size_t from, std::string
     return text.substr(from, end - from);
 }
 
-// Where a span starts among the document's source texts, as one number that
-// orders them.
-constexpr auto source_place = [](const Span& span) { return (std::uint64_t{span.chunk} << 32) | span.offset; };
-
-// The addresses of a document's nodes, as spans of its source texts.
+// The addresses of the source texts nobody looked into before, found in their
+// nodes: each start tag's and each style text's.
 class SourceAddresses {
 public:
     explicit SourceAddresses(const Document& document) : m_document(document) {}
 
+    void add_node(const Node& node)
+    {
+        const Span& source = node.source();
+        if (source.empty() || m_document.addresses_found_in(source.chunk))
+            return;
+        m_spans = &m_found[source.chunk];
+        if (node.is_element() && static_cast<const Element&>(node).kind() == Element::Kind::tagged)
+            add_element(static_cast<const Element&>(node));
+        else if (node.is_text() && node.parentNode()->is_element() &&
+                 static_cast<const Element*>(node.parentNode())->tag() == Tag::style)
+            add_css(source, static_cast<const Text&>(node).raw());
+    }
+
+    // Each text looked into keeps what was found in it, in order, each once
+    // however many nodes share its tag.
+    void keep()
+    {
+        for (auto& [source, spans] : m_found) {
+            std::ranges::sort(spans, {}, &Span::offset);
+            auto same_place = [](const Span& a, const Span& b) { return a.offset == b.offset; };
+            spans.erase(std::unique(spans.begin(), spans.end(), same_place), spans.end());
+            m_document.addresses_found_in(source) = std::move(spans);
+        }
+    }
+
+private:
     void add_element(const Element& element)
     {
         const Span& tag = element.source();
@@ -97,27 +121,18 @@ public:
             add(span, address_at(css, at + 4, ")"));
     }
 
-    // In the order of the source texts, each once however many nodes share its tag.
-    std::vector<Span> take()
-    {
-        std::ranges::sort(m_spans, {}, source_place);
-        auto same_place = [](const Span& a, const Span& b) { return source_place(a) == source_place(b); };
-        m_spans.erase(std::unique(m_spans.begin(), m_spans.end(), same_place), m_spans.end());
-        return std::move(m_spans);
-    }
-
-private:
     // An address, a view into the bytes of span.
     void add(const Span& span, std::string_view address)
     {
         if (address.empty())
             return;
         auto offset = static_cast<std::uint32_t>(address.data() - m_document.text_of(span).data());
-        m_spans.push_back(Span{span.chunk, span.offset + offset, static_cast<std::uint32_t>(address.size())});
+        m_spans->push_back(Span{span.chunk, span.offset + offset, static_cast<std::uint32_t>(address.size())});
     }
 
     const Document& m_document;
-    std::vector<Span> m_spans;
+    std::map<std::uint32_t, std::vector<Span>> m_found;
+    std::vector<Span>* m_spans = nullptr;    // the current node's text's
     std::vector<RawAttribute> m_attributes;  // the last tag's
 };
 
@@ -125,24 +140,30 @@ private:
 
 AddressedPage addressed_page(const Document& document)
 {
-    SourceAddresses in_source(document);
-    for (const Node* node = document.firstChild(); node; node = node->next_in_tree(&document)) {
-        if (node->is_element() && static_cast<const Element*>(node)->kind() == Element::Kind::tagged)
-            in_source.add_element(*static_cast<const Element*>(node));
-        else if (node->is_text() && node->parentNode()->is_element() &&
-                 static_cast<const Element*>(node->parentNode())->tag() == Tag::style)
-            in_source.add_css(node->source(), static_cast<const Text*>(node)->raw());
+    // Each source text is looked into once: a subtree nothing changed since it
+    // was read is one run of a text, passed over once that text is known.
+    SourceAddresses found(document);
+    for (const Node* node = document.firstChild(); node;) {
+        const Span& source = node->source();
+        if (node->pristine() && !source.empty() && document.addresses_found_in(source.chunk)) {
+            node = node->next_skipping_children(&document);
+            continue;
+        }
+        found.add_node(*node);
+        node = node->next_in_tree(&document);
     }
-    std::vector<Span> addresses = in_source.take();
+    found.keep();
 
     // Each address stands in the page's text where the span that holds it was
     // written; the spans come in the order of the text.
     std::vector<WrittenSpan> written;
     AddressedPage page{document.serialize_with_generator(&written), {}};
     for (const WrittenSpan& holder : written) {
-        for (auto address = std::ranges::lower_bound(addresses, source_place(holder.span), {}, source_place);
-             address != addresses.end() && address->chunk == holder.span.chunk && address->end() <= holder.span.end();
-             ++address)
+        const std::optional<std::vector<Span>>& addresses = document.addresses_found_in(holder.span.chunk);
+        if (!addresses)
+            continue;
+        for (auto address = std::ranges::lower_bound(*addresses, holder.span.offset, {}, &Span::offset);
+             address != addresses->end() && address->end() <= holder.span.end(); ++address)
             page.addresses.push_back(TextRange{holder.position + (address->offset - holder.span.offset), address->length});
     }
     return page;

@@ -26,6 +26,8 @@ struct AddressedPage {
     std::vector<TextRange> addresses;  // in the order of the text
 };
 
+// What is found in a source text is kept with it, so that a later call looks
+// only at what the page got since.
 AddressedPage addressed_page(const Document& document);
 
 }  // namespace platform::dhtml

@@ -1,6 +1,7 @@
 // Where a page's text names addresses: the attributes that hold a URL, a
 // refresh meta tag's address and url(...) in style, found as the page reads;
-// and found where they stand in the text the page writes after edits.
+// and found where they stand in the text the page writes after edits, what
+// was found before kept with the page's source texts.
 #include "platform/dhtml/Document.h"
 #include "platform/dhtml/PageAddresses.h"
 
@@ -83,6 +84,9 @@ TEST(AddressesAfterEdits, StandWhereThePageWritesThem)
     static_cast<Element*>(first->nextSibling())->set_attribute("src", "changed.gif");
     document.body()->set_innerHTML(document.serialize_with_generator() + "<embed src=end.wav>");
     EXPECT_EQ(addresses_of(document), (std::vector<std::string>{"new.gif", "changed.gif", "b.htm", "end.wav"}));
+    // Another page read in its place is looked into afresh.
+    document.load("<p>x</p><img src=other.gif>");
+    EXPECT_EQ(addresses_of(document), (std::vector<std::string>{"other.gif"}));
 }
 
 }  // namespace
