@@ -1,14 +1,16 @@
 // Random edits on random pages: selections, commands, typing, appends as the
 // editor makes them, undo and redo. No step crashes, a step that fails leaves
 // the page as it was, after every step the page reads back as it stands (the
-// same tree and text, its DocumentHTML stable), and undoing every step gives
-// back the starting page byte for byte.
+// same tree and text, its DocumentHTML stable) and its addresses are found
+// where a fresh read of its text finds them, and undoing every step gives back
+// the starting page byte for byte.
 //
 // Input: the page, a zero byte, then the steps, three bytes each: what to do,
 // and two choices (the ends of the selection, the text to find and how, the
 // command and its value, the text typed, the fragment appended, where the
 // selection is dragged to, the place and size an element is given).
 #include "platform/dhtml/DesignEngine.h"
+#include "platform/dhtml/PageAddresses.h"
 #include "platform/dhtml/ReadBack.h"
 #include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Clipboard.h"
@@ -79,6 +81,13 @@ void check(const DesignEngine& engine)
     std::string why = read_back_difference(engine.DOM());
     if (!why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
+        std::abort();
+    }
+    AddressedPage page = addressed_page(engine.DOM());
+    Document fresh;
+    fresh.load(page.html);
+    if (addressed_page(fresh).addresses != page.addresses) {
+        std::fprintf(stderr, "the addresses stand elsewhere than a fresh read finds them\n");
         std::abort();
     }
 }

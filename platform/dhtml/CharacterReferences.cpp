@@ -190,6 +190,21 @@ std::string decode_references(std::string_view raw, ReferenceContext context)
     return out;
 }
 
+void append_closed_reference(std::string& out, std::string_view tail)
+{
+    std::string characters;
+    std::size_t used = decode_one(characters, tail, 0, ReferenceContext::text);
+    if (used == 0) {
+        out += "&amp;";
+        out.append(tail.substr(1));
+        return;
+    }
+    out.append(tail.substr(0, used));
+    if (tail[used - 1] != ';')
+        out.push_back(';');
+    out.append(tail.substr(used));
+}
+
 void append_escaped_text(std::string& out, std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -25,6 +25,11 @@ std::string normalized_name(std::string_view name);
 // end, or npos when that falls inside a character reference.
 std::size_t raw_offset(std::string_view raw, std::size_t characters, ReferenceContext context);
 
+// Appends the end of a text from an ampersand that other text could read into
+// ("&#9", "&gtBAR", "&am"), closed so that nothing after it can: the reference
+// it starts with its semicolon, an ampersand that starts none as "&amp;".
+void append_closed_reference(std::string& out, std::string_view tail);
+
 // Appends new text as the editor writes it: characters as they are, except
 // "&", "<" and U+00A0 (&amp; &lt; &nbsp;) in element content, and "&", the
 // double quote and U+00A0 (&amp; &quot; &nbsp;) in a double-quoted attribute

@@ -214,11 +214,12 @@ std::optional<std::string> Document::serialize_readable() const
     return out;
 }
 
-std::string Document::serialize_with_generator() const
+std::string Document::serialize_with_generator(std::vector<WrittenSpan>* written) const
 {
     std::string out;
     out.reserve(memory_usage() / 2 + k_generator_meta_tag.size());
     Serializer serializer(out);
+    serializer.set_span_log(written);
     Element* page_head = head();
     bool has_generator = false;
     if (page_head) {
@@ -392,7 +393,7 @@ std::uint32_t Document::add_source(std::string text)
         m_sources[index].references = 0;
         return index;
     }
-    m_sources.push_back(Source{std::move(text), 0});
+    m_sources.push_back(Source{std::move(text), 0, std::nullopt});
     return static_cast<std::uint32_t>(m_sources.size() - 1);
 }
 
@@ -405,6 +406,7 @@ void Document::unpin(std::uint32_t source)
 {
     if (--m_sources[source].references == 0) {
         m_sources[source].text = std::string();
+        m_sources[source].addresses.reset();
         m_free_sources.push_back(source);
     }
 }
@@ -621,17 +623,8 @@ void Document::append_to_page(std::string_view html)
         mark_changed(*reading);
         return;
     }
-    // 2. What the page has after its body stands before the new content, in the body.
-    Element& holder = parse_fitting(*page_body, html);
-    std::vector<Node*> after_body = content_after_body(*this);
-    for (Node* node : after_body) {
-        mark_changed(*node->m_parent);
-        detach(*node);
-        append_child(*page_body, *node);
-    }
-    for (Node* node : after_body)
-        drop_stray_end_tags(*node, nullptr, nullptr);
-    take_content(holder, *page_body);
+    // 2. The new content ends the body; what the page has after its body stays there.
+    append_content(*page_body, html);
 }
 
 std::optional<std::string_view> Document::appended_to_page(std::string_view html) const

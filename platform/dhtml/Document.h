@@ -20,6 +20,7 @@ namespace platform::dhtml {
 
 class DocumentObserver;
 struct WrittenContent;
+struct WrittenSpan;
 
 // The page: the tree, the source texts its nodes point into, and the document
 // members of the object model.
@@ -40,8 +41,9 @@ public:
     // As serialize(), when that text reads back as the tree; nothing when
     // something follows an element that reads all that follows as its text.
     std::optional<std::string> serialize_readable() const;
-    // As serialize(), with the generator meta tag in the head where the head lacks it.
-    std::string serialize_with_generator() const;
+    // As serialize(), with the generator meta tag in the head where the head lacks
+    // it; written, when given, records where each span of the source went.
+    std::string serialize_with_generator(std::vector<WrittenSpan>* written = nullptr) const;
 
     Element* documentElement() const;
     Element* head() const;
@@ -92,6 +94,12 @@ public:
     std::string_view text_of(const Span& span) const;
     // A whole source text.
     std::string_view source_text(std::uint32_t source) const { return m_sources[source].text; }
+    // The addresses found in a source text's tags and style text (see
+    // PageAddresses), kept while the text lives: the text never changes.
+    std::optional<std::vector<Span>>& addresses_found_in(std::uint32_t source) const
+    {
+        return m_sources[source].addresses;
+    }
     // Bytes held by the tree's storage and source texts.
     std::size_t memory_usage() const;
 
@@ -125,8 +133,8 @@ public:
     // none does: the page is as it was, or, where even going back fails, half
     // changed (the caller reads the text anew).
     bool replace_differing_part(std::string_view html, const std::function<bool(std::string_view)>& reads_as);
-    // The parsed text goes at the end of the page: into the body, after what the
-    // page had after its body, which moves into the body (no notification).
+    // The parsed text goes at the end of the page's body; what the page has after
+    // its body stays there (no notification).
     void append_to_page(std::string_view html);
     // The parsed text as content of an element of the context's tag: a new
     // element, not in the tree, holding it (a page's text gives its body's
@@ -148,6 +156,7 @@ private:
     struct Source {
         std::string text;
         std::uint32_t references = 0;
+        mutable std::optional<std::vector<Span>> addresses;
     };
 
     // A source text lives while spans (or a parse running on it) hold it.

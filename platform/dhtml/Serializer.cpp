@@ -16,6 +16,14 @@ namespace {
 // The span the output ends with when it ends with text of no source.
 constexpr Span k_no_span { std::numeric_limits<std::uint32_t>::max(), 0, 0 };
 
+// Whether text written after a reference that ends a text would read into it:
+// a letter, a digit, "#" or ";" (or nothing known yet).
+bool reads_into_reference(std::string_view next)
+{
+    return next.empty() || is_ascii_alpha(next.front()) || (next.front() >= '0' && next.front() <= '9') ||
+           next.front() == '#' || next.front() == ';';
+}
+
 // Whether a node written last may read differently when other text follows.
 bool is_open_end(const Node& node)
 {
@@ -158,23 +166,25 @@ std::size_t Serializer::write_span(const Document& document, const Span& span, c
     // Where the output goes on as the source went on, what was open reads as before.
     bool continues = span.chunk == m_last.chunk && span.offset == m_last.end();
     if (!continues)
-        close_open_ends(closing);
+        close_open_ends(closing, document.text_of(span));
     m_open_ends.clear();
     std::size_t position = m_out.size();
     m_out.append(document.text_of(span));
     m_last = span;
+    if (m_span_log)
+        m_span_log->push_back(WrittenSpan{span, position});
     return position;
 }
 
 void Serializer::write_text(std::string_view text)
 {
-    close_open_ends(nullptr);
+    close_open_ends(nullptr, text);
     m_open_ends.clear();
     m_out.append(text);
     m_last = k_no_span;
 }
 
-void Serializer::close_open_ends(const Element* closing)
+void Serializer::close_open_ends(const Element* closing, std::string_view next)
 {
     std::vector<const Element*> elements;
     for (const OpenEnd& open : m_open_ends)
@@ -187,7 +197,9 @@ void Serializer::close_open_ends(const Element* closing)
         const Document& document = node.ownerDocument();
         switch (node.type()) {
         case NodeType::text: {
-            // The open tail written out: its characters as new text.
+            // The open tail written out: its characters as new text, but a
+            // reference the page wrote stays one, as written where what follows
+            // cannot read into it.
             const auto& text = static_cast<const Text&>(node);
             std::string_view raw = text.raw();
             std::size_t tail = text.open_tail();
@@ -195,7 +207,13 @@ void Serializer::close_open_ends(const Element* closing)
                 m_out.append("]]>");
                 break;
             }
+            if (raw[tail] == '&' && !reads_into_reference(next))
+                break;
             m_out.resize(open.position + tail);
+            if (raw[tail] == '&') {
+                append_closed_reference(m_out, raw.substr(tail));
+                break;
+            }
             append_escaped_text(m_out, decode_references(raw.substr(tail), ReferenceContext::text));
             break;
         }

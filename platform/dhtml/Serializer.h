@@ -13,6 +13,12 @@ class Document;
 class Element;
 class Node;
 
+// Where the bytes of a span of a source text stand in the output.
+struct WrittenSpan {
+    Span span;
+    std::size_t position;
+};
+
 // Writes nodes as HTML. A node nothing changed is written as its source bytes;
 // a subtree nothing changed is one copy of its source run.
 //
@@ -20,8 +26,9 @@ class Node;
 // out, a comment, a doctype or a character reference cut off by the end of the
 // text) stays as written while nothing follows it, or while what follows is
 // what followed it in the source. When other text follows, the open end is
-// closed first (the end tag, "-->", the reference written out), so that the
-// text reads back as the same tree.
+// closed first (the end tag, "-->", the reference given its semicolon), so that
+// the text reads back as the same tree; a reference stays as written where what
+// follows cannot read into it.
 class Serializer {
 public:
     explicit Serializer(std::string& out) : m_out(out) {}
@@ -29,6 +36,8 @@ public:
     // When set, text written at the start of that head's content (the generator
     // meta tag for a head that lacks it).
     void set_head_insertion(const Element* head, std::string_view text);
+    // When set, every span written is recorded there.
+    void set_span_log(std::vector<WrittenSpan>* log) { m_span_log = log; }
 
     void write_node(const Node& node);
     void write_children(const Node& node);
@@ -53,11 +62,13 @@ private:
     // element whose end tag they are.
     std::size_t write_span(const Document& document, const Span& span, const Element* closing = nullptr);
     void write_text(std::string_view text);
-    void close_open_ends(const Element* closing);
+    // Before next is written (closing: the element whose end tag it is).
+    void close_open_ends(const Element* closing, std::string_view next);
 
     std::string& m_out;
     const Element* m_head = nullptr;
     std::string_view m_head_text;
+    std::vector<WrittenSpan>* m_span_log = nullptr;
     std::vector<OpenEnd> m_open_ends;
     Span m_last;  // the span written last, while the output ends with it
     bool m_readable = true;

@@ -14,6 +14,13 @@ std::string RawAttribute::decoded_value() const
 std::vector<RawAttribute> tag_attributes(std::string_view tag_text)
 {
     std::vector<RawAttribute> attributes;
+    tag_attributes(tag_text, attributes);
+    return attributes;
+}
+
+void tag_attributes(std::string_view tag_text, std::vector<RawAttribute>& attributes)
+{
+    attributes.clear();
     const std::size_t n = tag_text.size();
     std::size_t p = 1;
     if (p < n && tag_text[p] == '/')
@@ -24,7 +31,7 @@ std::vector<RawAttribute> tag_attributes(std::string_view tag_text)
         while (p < n && (is_html_space(tag_text[p]) || tag_text[p] == '/'))
             ++p;
         if (p >= n || tag_text[p] == '>')
-            return attributes;
+            return;
         RawAttribute attribute;
         std::size_t name_begin = p++;
         while (p < n && !is_html_space(tag_text[p]) && tag_text[p] != '/' && tag_text[p] != '>' &&

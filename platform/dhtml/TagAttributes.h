@@ -20,6 +20,8 @@ struct RawAttribute {
 // The attributes of a start tag's text ("<a href=x>"), in the order written,
 // duplicates included (the first of a name is the one that counts).
 std::vector<RawAttribute> tag_attributes(std::string_view tag_text);
+// The same, put into attributes, so that reading many tags reuses its room.
+void tag_attributes(std::string_view tag_text, std::vector<RawAttribute>& attributes);
 
 // The first attribute of that name (any letter case), or nullptr.
 const RawAttribute* find_attribute(const std::vector<RawAttribute>& attributes, std::string_view name);

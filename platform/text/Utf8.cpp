@@ -1,5 +1,7 @@
 #include "platform/text/Utf8.h"
 
+#include "platform/text/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -280,6 +282,44 @@ bool equal_ignoring_case(std::string_view a, std::string_view b)
             return false;
     }
     return i == a.size() && j == b.size();
+}
+
+std::optional<Occurrence> find_ignoring_case(std::string_view s, std::string_view word, std::size_t from)
+{
+    if (word.empty())
+        return std::nullopt;
+    // Only ASCII folds to ASCII: a word that starts with an ASCII character
+    // starts only where that character stands, in either case.
+    const bool ascii_first = static_cast<unsigned char>(word.front()) < 0x80;
+    const char lower = ascii_lower(word.front());
+    const char upper = ascii_upper(word.front());
+    // Where that character stands next in either case, looked for again once passed.
+    std::size_t next_lower = s.find(lower, from);
+    std::size_t next_upper = s.find(upper, from);
+    for (std::size_t at = from; at < s.size(); decode_at(s, at)) {
+        if (ascii_first) {
+            if (next_lower < at)
+                next_lower = s.find(lower, at);
+            if (next_upper < at)
+                next_upper = s.find(upper, at);
+            at = std::min(next_lower, next_upper);
+            if (at == std::string_view::npos)
+                return std::nullopt;
+        }
+        std::size_t in_s = at;
+        bool same = true;
+        for (std::size_t in_word = 0; same && in_word < word.size();) {
+            if (in_s == s.size())
+                same = false;
+            else if (static_cast<unsigned char>(s[in_s] | word[in_word]) < 0x80)
+                same = ascii_lower(s[in_s++]) == ascii_lower(word[in_word++]);
+            else
+                same = fold_case(decode_at(s, in_s)) == fold_case(decode_at(word, in_word));
+        }
+        if (same)
+            return Occurrence{at, in_s - at};
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform::text

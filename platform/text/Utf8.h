@@ -33,5 +33,12 @@ std::size_t valid_utf8_char_count(std::string_view s);
 char32_t fold_case(char32_t c);
 std::string fold_case(std::string_view s);
 bool equal_ignoring_case(std::string_view a, std::string_view b);
+// The first occurrence of word in s, ignoring letter case, that starts at or
+// after byte from: where it starts and how many bytes of s it takes.
+struct Occurrence {
+    std::size_t position;
+    std::size_t length;
+};
+std::optional<Occurrence> find_ignoring_case(std::string_view s, std::string_view word, std::size_t from = 0);
 
 }  // namespace platform::text

@@ -86,9 +86,66 @@ TEST_F(PageSave, RewritesFolderReferencesOfAnExistingFile)
     EXPECT_NE(saved.find(R"(<IMG src="b.gif">)"), std::string::npos);
     EXPECT_NE(saved.find(R"(<IMG src="C:/other/c.gif">)"), std::string::npos);
     EXPECT_NE(saved.find(R"(<IMG src="/C:/site/a.gif">)"), std::string::npos);
-    EXPECT_NE(saved.find(R"(x = "a//b";)"), std::string::npos);
-    EXPECT_EQ(saved.find('\\'), std::string::npos);
+    EXPECT_NE(saved.find(R"(<SCRIPT>x = "a\\b";</SCRIPT>)"), std::string::npos);
     EXPECT_EQ(main().e2, "y");
+}
+
+// Only the page's addresses are rewritten: scripts, comments, text and the
+// other attributes keep every byte, backslashes and the page's folder included.
+TEST_F(PageSave, RewritesTheAddressesAndNothingElse)
+{
+    write_native(native("C:\\site\\index.html"), "old");
+    const std::string script = R"(<SCRIPT>var s = "a\nb"; var p = "C:\\www\\x";)"
+                               R"x( document.write('<IMG src="C:\\site\\w.gif">');</SCRIPT>)x";
+    const std::string comment = R"(<!-- was C:\site\old.htm -->)";
+    const std::string text
+        = R"x(<P title="C:\site\t" onclick="go('C:\\site')">See C:\Program Files\Tool and printf("\n").</P>)x";
+    const std::string textarea = R"(<TEXTAREA>C:\site\kept</TEXTAREA>)";
+    set_page(R"(<HTML><HEAD><META http-equiv=refresh content="5;URL=C:\site\next.html">)"
+             R"(<STYLE>BODY { background: url(C:\site\bg.gif) }</STYLE>)"
+        + script + R"(</HEAD><BODY background="C:\site\back.jpg">)" + comment + text
+        + R"x(<IMG src="c:\SITE\b.gif" style="border: 0; background: URL('C:\site\s.gif')">)x"
+          R"(<A href="FILE:///C:/site/a.htm">a</A><A href=C:\other\c.htm>c</A>)"
+        + textarea + "</BODY></HTML>");
+    EXPECT_EQ(save_to("C:\\site\\index.html"),
+        "<HTML><HEAD>" + k_stamp + R"(<META http-equiv=refresh content="5;URL=next.html">)"
+            + R"(<STYLE>BODY { background: url(bg.gif) }</STYLE>)" + script + R"(</HEAD><BODY background="back.jpg">)"
+            + comment + text + R"x(<IMG src="b.gif" style="border: 0; background: URL('s.gif')">)x"
+            + R"(<A href="/C:/site/a.htm">a</A><A href=C:/other/c.htm>c</A>)" + textarea
+            + std::string(k_creation_comment) + "</BODY></HTML>");
+}
+
+// What the page has after its html end tag stays there; the creation comment
+// ends the body.
+TEST_F(PageSave, TheContentAfterTheHtmlStaysThere)
+{
+    const std::string after = "\r\n<!-- counter -->\r\n<SCRIPT src=\"count.js\"></SCRIPT>\r\n";
+    set_page("<HTML><HEAD>" + k_meta + "<TITLE>t</TITLE></HEAD><BODY><P>x</P></BODY></HTML>" + after);
+    const std::string expected = "<HTML><HEAD>" + k_stamp + "<TITLE>t</TITLE></HEAD><BODY><P>x</P>"
+        + std::string(k_creation_comment) + "</BODY></HTML>" + after;
+    EXPECT_EQ(save_to("C:\\site\\page.html"), expected);
+    EXPECT_EQ(save_to("C:\\site\\page.html"), expected);
+}
+
+// A character reference the author wrote stays one where it ends the page's
+// text before an insertion or the creation comment: as written where what
+// follows cannot read into it, else closed by its semicolon.
+TEST_F(PageSave, AReferenceTheAuthorWroteStaysOne)
+{
+    struct Case {
+        std::string page;
+        std::string inserted;
+        std::string saved; // after the stamp
+    };
+    const std::string comment(k_creation_comment);
+    for (const Case& c : { Case { "&#9", "<H1>Heading 1", "&#9<H1>Heading 1</H1>" + comment },
+             Case { "FOO&gtBAR", "", "FOO&gtBAR" + comment }, Case { "<P>&#x41", "", "<P>&#x41</P>" + comment },
+             Case { "&#11111111111", "", "&#11111111111" + comment }, Case { "x&amp", "b", "x&amp;b" + comment } }) {
+        set_page(c.page);
+        if (!c.inserted.empty())
+            main().append_html(c.inserted);
+        EXPECT_EQ(save_to("C:\\site\\page.html"), k_stamp + c.saved) << c.page;
+    }
 }
 
 TEST_F(PageSave, ANewFileNameRemovesNoFolderTextUntilTheSecondWriteOfSaveAs)
@@ -112,11 +169,11 @@ TEST_F(PageSave, RewritesPagesLongerThan32767Characters)
     std::string body;
     while (body.size() < 70000)
         body += "<P>text text text</P>\r\n";
-    body += R"(<IMG src="C:\site\far.gif">file://x\y)";
+    body += R"(<IMG src="C:\site\far.gif"><A href="file://x\y">file://x\y</A>)";
     write_native(native("C:\\site\\long.html"), "old");
     set_page("<HTML><BODY>" + body + "</BODY></HTML>");
     std::string saved = save_to("C:\\site\\long.html");
-    EXPECT_NE(saved.find(R"(<IMG src="far.gif">x/y)"), std::string::npos);
+    EXPECT_NE(saved.find(R"(<IMG src="far.gif"><A href="x/y">file://x\y</A>)"), std::string::npos);
     EXPECT_GT(saved.size(), 70000u);
 }
 

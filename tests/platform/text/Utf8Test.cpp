@@ -143,3 +143,29 @@ TEST(Utf8, FoldsCaseBeyondAscii)
     EXPECT_TRUE(equal_ignoring_case("\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89"));  // Été
     EXPECT_FALSE(equal_ignoring_case("abc", "abcd"));
 }
+
+TEST(Utf8, FindsAWordIgnoringCase)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view word;
+        std::size_t from;
+        std::optional<std::pair<std::size_t, std::size_t>> found;  // position and length in bytes
+    };
+    const Case cases[] = {
+        {"x C:\\SITE\\a.gif", "c:\\site\\", 0, std::pair<std::size_t, std::size_t>{2, 8}},
+        {"FILE://x file://y", "file://", 1, std::pair<std::size_t, std::size_t>{9, 7}},
+        {"\xC3\x89t\xC3\xA9 \xC3\xA9T\xC3\x89", "\xC3\xA9t\xC3\xA9", 1, std::pair<std::size_t, std::size_t>{6, 5}},
+        {"caf\xC3\xA9", "cafe", 0, std::nullopt},
+        {"abc", "", 0, std::nullopt},
+        {"ab", "abc", 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto found = find_ignoring_case(c.text, c.word, c.from);
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << c.text;
+        if (found) {
+            EXPECT_EQ(found->position, c.found->first) << c.text;
+            EXPECT_EQ(found->length, c.found->second) << c.text;
+        }
+    }
+}
