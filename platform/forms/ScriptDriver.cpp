@@ -98,15 +98,6 @@ bool is_comment_or_blank(const std::string& text)
     return first == std::string::npos || text[first] == '#';
 }
 
-bool is_answer_command(const std::string& text)
-{
-    auto tokens = split_script_line(text);
-    if (!tokens || tokens->empty())
-        return false;
-    const std::string& command = (*tokens)[0].text;
-    return command == "answer" || command == "input" || command == "file";
-}
-
 std::optional<long long> whole_number(std::string_view text)
 {
     long long n = 0;
@@ -158,6 +149,314 @@ std::string joined(const std::vector<std::string>& parts, std::size_t from)
     for (std::size_t i = from; i < parts.size(); ++i)
         text += (i > from ? "." : "") + parts[i];
     return text;
+}
+
+// A script line being run: its words, and what its command reaches (the program,
+// the headless backend and the driver's output).
+struct Statement {
+    Application& app;
+    HeadlessBackend& backend;
+    std::ostream& out;
+    std::ostream& err;
+    std::string_view script;
+    int line;
+    std::string_view text;
+    std::vector<ScriptToken> tokens;
+
+    const std::string& command() const { return tokens[0].text; }
+    // The words after the command.
+    std::size_t argument_count() const { return tokens.size() - 1; }
+    // The Nth word after the command (from 1).
+    const std::string& word(std::size_t n) const { return tokens[n].text; }
+    // The Nth word, which must be a quoted text.
+    const std::string& text_argument(std::size_t n) const
+    {
+        if (!tokens[n].quoted)
+            throw ScriptFailure { command() + ": put the text in double quotes" };
+        return tokens[n].text;
+    }
+
+    Form& form(const std::string& name) const
+    {
+        Form* form = app.find_form(name);
+        if (!form)
+            throw ScriptFailure { "unknown path " + name + " (no such window)" };
+        return *form;
+    }
+    // FORM.CONTROL as a control, or null for a path that is just FORM.
+    Control* target(const std::string& path, Form*& window) const
+    {
+        auto parts = split_path(path);
+        window = &form(parts[0]);
+        if (parts.size() == 1)
+            return nullptr;
+        Control* control = parts.size() == 2 ? window->find(parts[1]) : nullptr;
+        if (!control)
+            throw ScriptFailure { "unknown path " + path };
+        return control;
+    }
+    Control& control(const std::string& path) const
+    {
+        Form* window = nullptr;
+        Control* control = target(path, window);
+        if (!control)
+            throw ScriptFailure { "unknown path " + path + " (a control is needed)" };
+        return *control;
+    }
+
+    // Input the window or control did not take leaves a note.
+    void ignored(bool delivered) const
+    {
+        if (!delivered)
+            err << script << ":" << line << ": " << text << ": ignored (the window or control is hidden or disabled)\n";
+    }
+    // Runs a statement as code would: failures print as error lines.
+    void as_code(const std::function<void()>& statement) const
+    {
+        try {
+            statement();
+        } catch (const platform::Error& error) {
+            out << "error " << error.number() << " " << quote(error.description()) << "\n";
+        } catch (const EndProgram&) {
+            app.end(app.exit_status());
+        }
+    }
+};
+
+void click(const Statement& s)
+{
+    Form* form = nullptr;
+    Control* control = s.target(s.word(1), form);
+    s.ignored(control ? input::click(*control) : input::click(*form));
+}
+
+void dblclick(const Statement& s)
+{
+    Form* form = nullptr;
+    Control* control = s.target(s.word(1), form);
+    s.ignored(control && input::double_click(*control));
+}
+
+void mousedown(const Statement& s)
+{
+    int button = s.word(2) == "left" ? mouse_button::left : s.word(2) == "right" ? mouse_button::right : 0;
+    if (!button)
+        throw ScriptFailure { "mousedown takes left or right" };
+    s.ignored(input::mouse_down(s.control(s.word(1)), button));
+}
+
+void menu(const Statement& s)
+{
+    auto* item = dynamic_cast<Menu*>(&s.control(s.word(1)));
+    if (!item)
+        throw ScriptFailure { "unknown path " + s.word(1) + " (not a menu item)" };
+    s.ignored(input::menu(*item));
+}
+
+void choose(const Statement& s)
+{
+    s.ignored(input::choose(s.control(s.word(1)), s.text_argument(2)));
+}
+
+void type(const Statement& s)
+{
+    s.ignored(input::type(s.control(s.word(1)), s.text_argument(2)));
+}
+
+void key(const Statement& s)
+{
+    auto stroke = parse_key(s.word(2));
+    if (!stroke)
+        throw ScriptFailure { "unknown key " + s.word(2) };
+    s.ignored(input::key(s.control(s.word(1)), *stroke));
+}
+
+void scroll(const Statement& s)
+{
+    auto position = whole_number(s.word(2));
+    if (!position)
+        throw ScriptFailure { "scroll takes a whole number" };
+    s.ignored(input::scroll(s.control(s.word(1)), static_cast<int>(*position)));
+}
+
+void focus(const Statement& s)
+{
+    Form* form = nullptr;
+    Control* control = s.target(s.word(1), form);
+    s.ignored(control ? input::focus(*control) : input::focus(*form));
+}
+
+void close_window(const Statement& s)
+{
+    s.ignored(input::close(s.form(s.word(1))));
+}
+
+void select_text(const Statement& s)
+{
+    s.ignored(input::select(s.control(s.word(1)), s.text_argument(2)));
+}
+
+void drop(const Statement& s)
+{
+    s.ignored(input::drop(s.control(s.word(1))));
+}
+
+void answer(const Statement& s)
+{
+    auto answer = parse_answer(s.word(1));
+    if (!answer)
+        throw ScriptFailure { "unknown answer " + s.word(1) };
+    s.backend.queue_answer(*answer, s.line);
+}
+
+// A quoted text, or nothing for cancel.
+std::optional<std::string> text_or_cancel(const Statement& s)
+{
+    if (s.tokens[1].quoted)
+        return s.word(1);
+    if (s.word(1) != "cancel")
+        throw ScriptFailure { s.command() + " takes a quoted text or cancel" };
+    return std::nullopt;
+}
+
+void input_answer(const Statement& s)
+{
+    s.backend.queue_input(text_or_cancel(s));
+}
+
+void file_answer(const Statement& s)
+{
+    s.backend.queue_file(text_or_cancel(s));
+}
+
+void advance_clock(const Statement& s)
+{
+    auto milliseconds = whole_number(s.word(1));
+    if (!milliseconds || *milliseconds < 0)
+        throw ScriptFailure { "wait takes milliseconds" };
+    s.backend.advance(*milliseconds);
+}
+
+// What print, set and call name: the clipboard, or a window's or control's member.
+struct CodePath {
+    bool clipboard = false;
+    bool clipboard_html = false;
+    Form* form = nullptr;
+    Control* control = nullptr;
+    std::string member;
+    std::vector<Value> values;
+};
+
+// arguments: the words that follow the command, or 0 for the path and any number of values.
+CodePath code_path(const Statement& s, std::size_t arguments)
+{
+    if (s.argument_count() < 1 || (arguments && s.argument_count() != arguments))
+        throw ScriptFailure { s.command() + ": wrong number of arguments" };
+    auto parts = split_path(s.word(1));
+    if (parts.size() < 2)
+        throw ScriptFailure { "unknown path " + s.word(1) + " (a property is needed)" };
+    CodePath path;
+    for (std::size_t i = 2; i <= s.argument_count(); ++i)
+        path.values.push_back(argument_value(s.tokens[i]));
+    if (is_member(parts[0], "Clipboard") && parts.size() == 2 && s.command() != "call") {
+        path.clipboard = true;
+        path.clipboard_html = is_member(parts[1], "HTML");
+        if (!path.clipboard_html && !is_member(parts[1], "Text"))
+            throw ScriptFailure { "unknown path " + s.word(1) };
+        return path;
+    }
+    path.form = &s.form(parts[0]);
+    path.control = parts.size() >= 3 ? path.form->find(parts[1]) : nullptr;
+    path.member = joined(parts, path.control ? 2 : 1);
+    return path;
+}
+
+void print(const Statement& s)
+{
+    CodePath path = code_path(s, 1);
+    s.as_code([&] {
+        if (path.clipboard)
+            s.out << (path.clipboard_html ? clipboard::html() : clipboard::text()) << "\n";
+        else
+            s.out << (path.control ? path.control->get(path.member) : path.form->get(path.member)).to_string() << "\n";
+    });
+}
+
+void set(const Statement& s)
+{
+    CodePath path = code_path(s, 2);
+    const Value& value = path.values[0];
+    s.as_code([&] {
+        if (path.clipboard && path.clipboard_html)
+            clipboard::set_html(value.to_string());
+        else if (path.clipboard)
+            clipboard::set_text(value.to_string());
+        else if (path.control)
+            path.control->set(path.member, value);
+        else
+            path.form->set(path.member, value);
+    });
+}
+
+void call(const Statement& s)
+{
+    CodePath path = code_path(s, 0);
+    s.as_code([&] {
+        Value result = path.control ? path.control->call(path.member, path.values)
+                                    : path.form->call(path.member, path.values);
+        if (!result.is_empty())
+            s.out << result.to_string() << "\n";
+    });
+}
+
+struct Command {
+    std::string_view name;
+    // The words that follow the name; print, set and call count their own.
+    std::optional<std::size_t> arguments;
+    void (*run)(const Statement&);
+    // An answer: queued before the program starts when it stands before the
+    // script's first other command.
+    bool answer = false;
+};
+
+const Command k_commands[] = {
+    { "click", 1, click },
+    { "dblclick", 1, dblclick },
+    { "mousedown", 2, mousedown },
+    { "menu", 1, menu },
+    { "choose", 2, choose },
+    { "type", 2, type },
+    { "key", 2, key },
+    { "scroll", 2, scroll },
+    { "focus", 1, focus },
+    { "close", 1, close_window },
+    { "select", 2, select_text },
+    { "drop", 1, drop },
+    { "answer", 1, answer, true },
+    { "input", 1, input_answer, true },
+    { "file", 1, file_answer, true },
+    { "wait", 1, advance_clock },
+    { "print", std::nullopt, print },
+    { "set", std::nullopt, set },
+    { "call", std::nullopt, call },
+};
+
+const Command* find_command(std::string_view name)
+{
+    for (const Command& command : k_commands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+bool is_answer_command(const std::string& text)
+{
+    auto tokens = split_script_line(text);
+    if (!tokens || tokens->empty())
+        return false;
+    const Command* command = find_command((*tokens)[0].text);
+    return command && command->answer;
 }
 
 }  // namespace
@@ -269,194 +568,16 @@ void ScriptDriver::stop(const Line& line, const std::string& message)
 
 void ScriptDriver::execute(const Line& line)
 {
-    auto parsed = split_script_line(line.text);
-    if (!parsed)
+    auto tokens = split_script_line(line.text);
+    if (!tokens)
         throw ScriptFailure { "unterminated string or unknown escape" };
-    const std::vector<ScriptToken>& tokens = *parsed;
-    const std::string& command = tokens[0].text;
-    auto arguments = [&](std::size_t count) {
-        if (tokens.size() != count + 1)
-            throw ScriptFailure { command + " takes " + std::to_string(count) + " argument(s)" };
-    };
-    auto string_argument = [&](std::size_t index) -> const std::string& {
-        if (!tokens[index].quoted)
-            throw ScriptFailure { command + ": put the text in double quotes" };
-        return tokens[index].text;
-    };
-    auto find_form = [&](const std::string& name) -> Form& {
-        Form* form = m_app.find_form(name);
-        if (!form)
-            throw ScriptFailure { "unknown path " + name + " (no such window)" };
-        return *form;
-    };
-    // FORM.CONTROL as a control, or null for a path that is just FORM.
-    auto target = [&](const std::string& path, Form*& form) -> Control* {
-        auto parts = split_path(path);
-        form = &find_form(parts[0]);
-        if (parts.size() == 1)
-            return nullptr;
-        Control* control = parts.size() == 2 ? form->find(parts[1]) : nullptr;
-        if (!control)
-            throw ScriptFailure { "unknown path " + path };
-        return control;
-    };
-    auto control_target = [&](const std::string& path) -> Control& {
-        Form* form = nullptr;
-        Control* control = target(path, form);
-        if (!control)
-            throw ScriptFailure { "unknown path " + path + " (a control is needed)" };
-        return *control;
-    };
-    auto ignored = [&](bool delivered) {
-        if (!delivered)
-            m_err << m_name << ":" << line.number << ": " << line.text
-                  << ": ignored (the window or control is hidden or disabled)\n";
-    };
-    // Runs a statement as code would: failures print as error lines.
-    auto as_code = [&](const std::function<void()>& statement) {
-        try {
-            statement();
-        } catch (const platform::Error& error) {
-            m_out << "error " << error.number() << " " << quote(error.description()) << "\n";
-        } catch (const EndProgram&) {
-            m_app.end(m_app.exit_status());
-        }
-    };
-
-    if (command == "click" || command == "dblclick") {
-        arguments(1);
-        Form* form = nullptr;
-        Control* control = target(tokens[1].text, form);
-        if (!control)
-            return ignored(command == "click" && input::click(*form));
-        return ignored(command == "click" ? input::click(*control) : input::double_click(*control));
-    }
-    if (command == "mousedown") {
-        arguments(2);
-        int button = tokens[2].text == "left" ? mouse_button::left : tokens[2].text == "right" ? mouse_button::right : 0;
-        if (!button)
-            throw ScriptFailure { "mousedown takes left or right" };
-        return ignored(input::mouse_down(control_target(tokens[1].text), button));
-    }
-    if (command == "menu") {
-        arguments(1);
-        auto* item = dynamic_cast<Menu*>(&control_target(tokens[1].text));
-        if (!item)
-            throw ScriptFailure { "unknown path " + tokens[1].text + " (not a menu item)" };
-        return ignored(input::menu(*item));
-    }
-    if (command == "choose") {
-        arguments(2);
-        return ignored(input::choose(control_target(tokens[1].text), string_argument(2)));
-    }
-    if (command == "type") {
-        arguments(2);
-        return ignored(input::type(control_target(tokens[1].text), string_argument(2)));
-    }
-    if (command == "key") {
-        arguments(2);
-        auto stroke = parse_key(tokens[2].text);
-        if (!stroke)
-            throw ScriptFailure { "unknown key " + tokens[2].text };
-        return ignored(input::key(control_target(tokens[1].text), *stroke));
-    }
-    if (command == "scroll") {
-        arguments(2);
-        auto position = whole_number(tokens[2].text);
-        if (!position)
-            throw ScriptFailure { "scroll takes a whole number" };
-        return ignored(input::scroll(control_target(tokens[1].text), static_cast<int>(*position)));
-    }
-    if (command == "focus") {
-        arguments(1);
-        Form* form = nullptr;
-        Control* control = target(tokens[1].text, form);
-        return ignored(control ? input::focus(*control) : input::focus(*form));
-    }
-    if (command == "close") {
-        arguments(1);
-        Form& form = find_form(tokens[1].text);
-        return ignored(input::close(form));
-    }
-    if (command == "select") {
-        arguments(2);
-        return ignored(input::select(control_target(tokens[1].text), string_argument(2)));
-    }
-    if (command == "drop") {
-        arguments(1);
-        return ignored(input::drop(control_target(tokens[1].text)));
-    }
-    if (command == "answer") {
-        arguments(1);
-        auto answer = parse_answer(tokens[1].text);
-        if (!answer)
-            throw ScriptFailure { "unknown answer " + tokens[1].text };
-        m_backend.queue_answer(*answer, line.number);
-        return;
-    }
-    if (command == "input" || command == "file") {
-        arguments(1);
-        std::optional<std::string> given;
-        if (tokens[1].quoted)
-            given = tokens[1].text;
-        else if (tokens[1].text != "cancel")
-            throw ScriptFailure { command + " takes a quoted text or cancel" };
-        if (command == "input")
-            m_backend.queue_input(given);
-        else
-            m_backend.queue_file(given);
-        return;
-    }
-    if (command == "wait") {
-        arguments(1);
-        auto milliseconds = whole_number(tokens[1].text);
-        if (!milliseconds || *milliseconds < 0)
-            throw ScriptFailure { "wait takes milliseconds" };
-        m_backend.advance(*milliseconds);
-        return;
-    }
-    if (command == "print" || command == "set" || command == "call") {
-        if (tokens.size() < 2 || (command == "print" && tokens.size() != 2) || (command == "set" && tokens.size() != 3))
-            throw ScriptFailure { command + ": wrong number of arguments" };
-        auto parts = split_path(tokens[1].text);
-        if (parts.size() < 2)
-            throw ScriptFailure { "unknown path " + tokens[1].text + " (a property is needed)" };
-        std::vector<Value> values;
-        for (std::size_t i = 2; i < tokens.size(); ++i)
-            values.push_back(argument_value(tokens[i]));
-        if (is_member(parts[0], "Clipboard") && parts.size() == 2 && command != "call") {
-            bool html = is_member(parts[1], "HTML");
-            if (!html && !is_member(parts[1], "Text"))
-                throw ScriptFailure { "unknown path " + tokens[1].text };
-            return as_code([&] {
-                if (command == "print")
-                    m_out << (html ? clipboard::html() : clipboard::text()) << "\n";
-                else if (html)
-                    clipboard::set_html(values[0].to_string());
-                else
-                    clipboard::set_text(values[0].to_string());
-            });
-        }
-        Form& form = find_form(parts[0]);
-        Control* control = parts.size() >= 3 ? form.find(parts[1]) : nullptr;
-        std::string member = joined(parts, control ? 2 : 1);
-        return as_code([&] {
-            if (command == "print") {
-                Value value = control ? control->get(member) : form.get(member);
-                m_out << value.to_string() << "\n";
-            } else if (command == "set") {
-                if (control)
-                    control->set(member, values[0]);
-                else
-                    form.set(member, values[0]);
-            } else {
-                Value result = control ? control->call(member, values) : form.call(member, values);
-                if (!result.is_empty())
-                    m_out << result.to_string() << "\n";
-            }
-        });
-    }
-    throw ScriptFailure { "unknown command " + command };
+    Statement statement { m_app, m_backend, m_out, m_err, m_name, line.number, line.text, std::move(*tokens) };
+    const Command* command = find_command(statement.command());
+    if (!command)
+        throw ScriptFailure { "unknown command " + statement.command() };
+    if (command->arguments && statement.argument_count() != *command->arguments)
+        throw ScriptFailure { statement.command() + " takes " + std::to_string(*command->arguments) + " argument(s)" };
+    command->run(statement);
 }
 
 void echo_program_start(std::string_view command_text, std::string_view style)
