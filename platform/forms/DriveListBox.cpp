@@ -2,6 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/DriveFolders.h"
+#include "platform/forms/Members.h"
 
 #include <algorithm>
 
@@ -69,14 +70,20 @@ bool DriveListBox::choose(std::string_view item)
     return true;
 }
 
+namespace {
+
+constexpr Property<DriveListBox> k_properties[] = {
+    { "Drive", read<&DriveListBox::Drive>, write<&DriveListBox::set_Drive> },
+    { "ListCount", read<&DriveListBox::ListCount> },
+    { "ListIndex", read<&DriveListBox::ListIndex> },
+};
+
+}  // namespace
+
 Value DriveListBox::get(std::string_view property) const
 {
-    if (is_member(property, "Drive"))
-        return m_drive;
-    if (is_member(property, "ListCount"))
-        return ListCount();
-    if (is_member(property, "ListIndex"))
-        return ListIndex();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     if (auto index = indexed_member(property, "List"))
         return List(*index);
     return Control::get(property);
@@ -84,9 +91,7 @@ Value DriveListBox::get(std::string_view property) const
 
 void DriveListBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Drive"))
-        set_Drive(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/error/Error.h"
+#include "platform/forms/Members.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Utf8.h"
 
@@ -219,46 +220,33 @@ void TextBox::set_HideSelection(bool on)
     changed(Aspect::style);
 }
 
+namespace {
+
+constexpr Property<TextBox> k_properties[] = {
+    { "Text", read<&TextBox::Text>, write<&TextBox::set_Text> },
+    { "SelStart", read<&TextBox::SelStart>, write<&TextBox::set_SelStart> },
+    { "SelLength", read<&TextBox::SelLength>, write<&TextBox::set_SelLength> },
+    { "SelText", read<&TextBox::SelText>, write<&TextBox::set_SelText> },
+    { "Locked", read<&TextBox::Locked>, write<&TextBox::set_Locked> },
+    { "MultiLine", read<&TextBox::MultiLine> },
+    { "ScrollBars", read<&TextBox::ScrollBars> },
+    { "MaxLength", read<&TextBox::MaxLength>, write<&TextBox::set_MaxLength> },
+    { "PasswordChar", read<&TextBox::PasswordChar> },
+    { "HideSelection", read<&TextBox::HideSelection> },
+};
+
+}  // namespace
+
 Value TextBox::get(std::string_view property) const
 {
-    if (is_member(property, "Text"))
-        return m_text;
-    if (is_member(property, "SelStart"))
-        return m_sel_start;
-    if (is_member(property, "SelLength"))
-        return m_sel_length;
-    if (is_member(property, "SelText"))
-        return SelText();
-    if (is_member(property, "Locked"))
-        return m_locked;
-    if (is_member(property, "MultiLine"))
-        return m_multi_line;
-    if (is_member(property, "ScrollBars"))
-        return m_scroll_bars;
-    if (is_member(property, "MaxLength"))
-        return m_max_length;
-    if (is_member(property, "PasswordChar"))
-        return m_password_char;
-    if (is_member(property, "HideSelection"))
-        return m_hide_selection;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void TextBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Text"))
-        set_Text(value.to_string());
-    else if (is_member(property, "SelStart"))
-        set_SelStart(value.to_int());
-    else if (is_member(property, "SelLength"))
-        set_SelLength(value.to_int());
-    else if (is_member(property, "SelText"))
-        set_SelText(value.to_string());
-    else if (is_member(property, "Locked"))
-        set_Locked(value.to_bool());
-    else if (is_member(property, "MaxLength"))
-        set_MaxLength(value.to_int());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 
