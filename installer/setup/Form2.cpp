@@ -6,6 +6,7 @@
 #include "platform/files/Attributes.h"
 #include "platform/files/FileSearch.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 #include <string>
@@ -41,7 +42,7 @@ Form2::Form2()
 
 void Form2::design()
 {
-    apply_page_style(*this, 8775, 5730);
+    design_fixed_dialog(*this, { "", 8775, 5730 });
     lay_out_banner(Image1, Frame1);
     Text1.set_Locked(true);
     Text1.set_MultiLine(true);

@@ -4,6 +4,7 @@
 #include "installer/setup/Setup.h"
 #include "platform/files/Attributes.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/shell/ProgramStart.h"
 
 #include <string>
@@ -21,7 +22,7 @@ Form6::Form6()
 
 void Form6::design()
 {
-    apply_page_style(*this, 6600, 2400);
+    design_fixed_dialog(*this, { "", 6600, 2400 });
     Label1.set_BackStyle(0);
     Label1.set_Font(TextFont { "Tahoma", 9.75 });
     Label1.move(120, 120, 6330, 1320);

@@ -5,6 +5,7 @@
 #include "platform/files/FileSearch.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 #include "platform/shell/ProgramPath.h"
 
@@ -35,13 +36,7 @@ Form1::Form1()
 
 void Form1::design()
 {
-    set_BorderStyle(Border::fixed_dialog);
-    set_ControlBox(false);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(StartPosition::center_screen);
-    move(0, 0, 9015, 5865);
+    design_fixed_dialog(*this, { "", 9015, 5865 });
     Image1.move(0, 0, 9000, 1800);
     Frame1.set_Caption("");
     Frame1.move(120, 1800, 8775, 3975);
