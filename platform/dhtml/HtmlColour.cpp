@@ -27,11 +27,6 @@ bool is_hex(std::string_view s)
     return true;
 }
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 }  // namespace
 
 std::string normalized_colour(std::string_view value)
@@ -40,9 +35,9 @@ std::string normalized_colour(std::string_view value)
     if (is_hex(digits) && (digits.size() == 6 || (digits.size() == 3 && value.starts_with('#')))) {
         std::string out = "#";
         for (char c : digits) {
-            out.push_back(lower(c));
+            out.push_back(text::ascii_lower(c));
             if (digits.size() == 3)
-                out.push_back(lower(c));
+                out.push_back(text::ascii_lower(c));
         }
         return out;
     }

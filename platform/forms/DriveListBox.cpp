@@ -3,6 +3,7 @@
 #include "platform/error/Error.h"
 #include "platform/forms/DriveFolders.h"
 #include "platform/forms/Members.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace platform::forms {
 namespace {
 
 constexpr int device_unavailable = 68;
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
 
 }  // namespace
 
@@ -31,9 +27,9 @@ void DriveListBox::reset()
 void DriveListBox::set_Drive(std::string_view drive)
 {
     auto letters = drive_folders::letters();
-    if (drive.empty() || std::find(letters.begin(), letters.end(), lower(drive[0])) == letters.end())
+    if (drive.empty() || std::find(letters.begin(), letters.end(), text::ascii_lower(drive[0])) == letters.end())
         throw Error(device_unavailable, "", "Device unavailable");
-    std::string chosen = std::string(1, lower(drive[0])) + ":";
+    std::string chosen = std::string(1, text::ascii_lower(drive[0])) + ":";
     if (chosen == m_drive)
         return;
     m_drive = chosen;
@@ -64,7 +60,7 @@ int DriveListBox::ListIndex() const
 bool DriveListBox::choose(std::string_view item)
 {
     auto letters = drive_folders::letters();
-    if (item.empty() || std::find(letters.begin(), letters.end(), lower(item[0])) == letters.end())
+    if (item.empty() || std::find(letters.begin(), letters.end(), text::ascii_lower(item[0])) == letters.end())
         return false;
     set_Drive(item);
     return true;
