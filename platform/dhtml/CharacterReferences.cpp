@@ -1,6 +1,7 @@
 #include "platform/dhtml/CharacterReferences.h"
 
 #include "platform/dhtml/NamedCharacterReferences.h"
+#include "platform/text/HexDigit.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -23,17 +24,6 @@ bool is_digit(char c)
 bool is_alnum(char c)
 {
     return is_alpha(c) || is_digit(c);
-}
-
-int hex_value(char c)
-{
-    if (is_digit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 const NamedCharacterReference* find_reference(std::string_view name)
@@ -74,7 +64,7 @@ std::size_t decode_one(std::string& out, std::string_view raw, std::size_t pos, 
         std::size_t digits_start = p;
         unsigned long long value = 0;
         while (p < raw.size()) {
-            int digit = hex ? hex_value(raw[p]) : (is_digit(raw[p]) ? raw[p] - '0' : -1);
+            int digit = hex ? text::hex_digit_value(raw[p]) : (is_digit(raw[p]) ? raw[p] - '0' : -1);
             if (digit < 0)
                 break;
             if (value <= 0x10FFFF)
