@@ -196,6 +196,24 @@ void append_escaped_text(std::string& out, std::string_view text)
     }
 }
 
+std::string text_as_html(std::string_view text)
+{
+    std::string html;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            html += "<BR>";
+            continue;
+        }
+        std::size_t next = text.find_first_of("\r\n", i);
+        std::size_t end = next == std::string_view::npos ? text.size() : next;
+        append_escaped_text(html, text.substr(i, end - i));
+        i = end - 1;
+    }
+    return html;
+}
+
 void append_escaped_attribute(std::string& out, std::string_view value)
 {
     for (std::size_t i = 0; i < value.size(); ++i) {
