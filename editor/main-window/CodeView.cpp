@@ -20,7 +20,7 @@ namespace {
 std::string reply_text(const Value& reply)
 {
     if (reply.is_empty())
-        throw platform::Error(94, "DHTMLEdit", "Invalid use of Null");
+        throw platform::Error(platform::error_number::invalid_use_of_null, "DHTMLEdit");
     return reply.to_string();
 }
 

@@ -20,7 +20,7 @@ void CoolBar::add_band(const CoolBand& band)
 const CoolBand& CoolBar::Bands(int index) const
 {
     if (index < 1 || index > band_count())
-        throw Error(381, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     return m_bands[static_cast<std::size_t>(index - 1)];
 }
 

@@ -63,7 +63,7 @@ std::string DirListBox::List(int index) const
 {
     auto paths = subfolders();
     if (index < 0 || index >= static_cast<int>(paths.size()))
-        throw Error(381, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     return paths[static_cast<std::size_t>(index)];
 }
 

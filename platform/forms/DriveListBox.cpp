@@ -9,12 +9,6 @@
 
 namespace platform::forms {
 
-namespace {
-
-constexpr int device_unavailable = 68;
-
-}  // namespace
-
 void DriveListBox::reset()
 {
     Control::reset();
@@ -28,7 +22,7 @@ void DriveListBox::set_Drive(std::string_view drive)
 {
     auto letters = drive_folders::letters();
     if (drive.empty() || std::find(letters.begin(), letters.end(), text::ascii_lower(drive[0])) == letters.end())
-        throw Error(device_unavailable, "", "Device unavailable");
+        throw Error(error_number::device_unavailable);
     std::string chosen = std::string(1, text::ascii_lower(drive[0])) + ":";
     if (chosen == m_drive)
         return;
@@ -46,7 +40,7 @@ std::string DriveListBox::List(int index) const
 {
     auto letters = drive_folders::letters();
     if (index < 0 || index >= static_cast<int>(letters.size()))
-        throw Error(381, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     return std::string(1, letters[static_cast<std::size_t>(index)]) + ":";
 }
 
