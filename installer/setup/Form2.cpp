@@ -14,6 +14,7 @@
 namespace installer::setup {
 
 using namespace platform::forms;
+namespace attribute = platform::files::attribute;
 
 namespace {
 
@@ -60,9 +61,9 @@ void Form2::design()
 void Form2::Form_Load()
 {
     // The existence test does not see a hidden or system file.
-    skip([&] { platform::files::set_attributes(k_entry, 0); });
+    skip([&] { platform::files::set_attributes(k_entry, attribute::normal); });
     if (platform::files::file_exists(k_entry)) {
-        skip([&] { platform::files::set_attributes(k_entry, 7); });
+        skip([&] { platform::files::set_attributes(k_entry, attribute::read_only_hidden_system); });
         message_box("You have already installed Brenix HTML Editor. Please uninstall old installation to run this "
                     "setup; Setup terminated.",
             Buttons::ok, Icon::critical);

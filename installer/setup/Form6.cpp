@@ -12,6 +12,7 @@
 namespace installer::setup {
 
 using namespace platform::forms;
+namespace attribute = platform::files::attribute;
 
 Form6::Form6()
     : Form("Form6")
@@ -44,7 +45,7 @@ void Form6::Form_Load()
 // registration tool not startable) ends setup with the run-time error report.
 void Form6::Command1_Click()
 {
-    platform::files::set_attributes(k_entry, 7);
+    platform::files::set_attributes(k_entry, attribute::read_only_hidden_system);
     // Unquoted: Notepad takes its whole command line, blanks and all, as the path.
     platform::shell::start_command(
         "notepad.exe " + installpath + "\\doc\\readme.txt", platform::shell::WindowStyle::normal_no_focus);

@@ -14,6 +14,7 @@
 namespace installer::uninstall {
 
 using namespace platform::forms;
+namespace attribute = platform::files::attribute;
 
 namespace {
 
@@ -52,7 +53,7 @@ void Form1::design()
 void Form1::Form_Load()
 {
     // 1. Unprotect the entry; 2. take the own folder.
-    skip([&] { platform::files::set_attributes(k_entry, 0); });
+    skip([&] { platform::files::set_attributes(k_entry, attribute::normal); });
     skip([&] {
         m_own_folder = platform::shell::program_folder();
         if (!m_own_folder.ends_with('\\'))
@@ -66,11 +67,11 @@ void Form1::Form_Load()
     // 4. Caption and banner; 5. the entry unprotected again.
     skip([&] { set_Caption(k_program_name); });
     skip([&] { Image1.set_Picture("101"); });
-    skip([&] { platform::files::set_attributes(k_entry, 0); });
+    skip([&] { platform::files::set_attributes(k_entry, attribute::normal); });
     // 6. Ask once; any answer but Yes protects the entry again and ends.
     if (message_box("Do You want to remove all files of Brenix HTML Editor?", Buttons::yes_no, Icon::question)
         != Answer::yes) {
-        skip([&] { platform::files::set_attributes(k_entry, 7); });
+        skip([&] { platform::files::set_attributes(k_entry, attribute::read_only_hidden_system); });
         end_program();
     }
     // 7., 8. The installed files, in order.
