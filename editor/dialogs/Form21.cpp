@@ -1,7 +1,7 @@
 #include "editor/dialogs/Form21.h"
 
 #include "editor/main-window/Form1.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/forms/FixedDialog.h"
 
 namespace editor {

@@ -5,7 +5,7 @@
 #include "editor/main-window/Form1.h"
 #include "editor/main-window/Form11.h"
 #include "editor/main-window/Form5.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/ErrorMode.h"
 

@@ -3,7 +3,7 @@
 // button's handler, the font boxes and the format painter.
 
 #include "editor/main-window/Form1.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/text/Utf8.h"
 

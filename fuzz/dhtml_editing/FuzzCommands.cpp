@@ -9,9 +9,9 @@
 // command and its value, the text typed, the fragment appended).
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/ReadBack.h"
-#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Clipboard.h"
 #include "platform/dhtml/editing/CommandTable.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Position.h"
 #include "platform/dhtml/typing/Typing.h"

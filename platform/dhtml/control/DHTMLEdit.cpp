@@ -1,8 +1,8 @@
 #include "platform/dhtml/control/DHTMLEdit.h"
 
 #include "platform/dhtml/ElementStyle.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/typing/Typing.h"
-#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Keys.h"

@@ -1,6 +1,6 @@
 #include "platform/dhtml/dialogs/FontDialog.h"
 
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/forms/Services.h"
 

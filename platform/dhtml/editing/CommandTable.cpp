@@ -1,7 +1,7 @@
 #include "platform/dhtml/editing/CommandTable.h"
 
-#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/CommandActions.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/EditingDialogs.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/error/Error.h"

@@ -1,6 +1,6 @@
 #include "platform/dhtml/control/DHTMLEdit.h"
 
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
