@@ -24,13 +24,6 @@ const CoolBand& CoolBar::Bands(int index) const
     return m_bands[static_cast<std::size_t>(index - 1)];
 }
 
-void CoolBar::set_band(int index, const CoolBand& band)
-{
-    Bands(index);
-    m_bands[static_cast<std::size_t>(index - 1)] = band;
-    changed(Aspect::bands);
-}
-
 namespace {
 
 constexpr Property<CoolBar> k_properties[] = {
