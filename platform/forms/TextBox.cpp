@@ -29,7 +29,6 @@ void TextBox::reset()
     m_multi_line = false;
     m_scroll_bars = 0;
     m_max_length = 0;
-    m_password_char.clear();
     m_hide_selection = true;
 }
 
@@ -119,7 +118,7 @@ void TextBox::delete_forward()
 void TextBox::typed(int character)
 {
     if (character == ctrl_c || character == ctrl_x) {
-        if (m_sel_length > 0 && m_password_char.empty())
+        if (m_sel_length > 0)
             clipboard::set_text(SelText());
         if (character == ctrl_x && !m_locked && m_sel_length > 0)
             replace(m_sel_start, m_sel_length, "");
@@ -208,12 +207,6 @@ void TextBox::set_MaxLength(int count)
     m_max_length = count;
 }
 
-void TextBox::set_PasswordChar(std::string_view c)
-{
-    m_password_char = c;
-    changed(Aspect::style);
-}
-
 void TextBox::set_HideSelection(bool on)
 {
     m_hide_selection = on;
@@ -231,7 +224,6 @@ constexpr Property<TextBox> k_properties[] = {
     { "MultiLine", read<&TextBox::MultiLine> },
     { "ScrollBars", read<&TextBox::ScrollBars> },
     { "MaxLength", read<&TextBox::MaxLength>, write<&TextBox::set_MaxLength> },
-    { "PasswordChar", read<&TextBox::PasswordChar> },
     { "HideSelection", read<&TextBox::HideSelection> },
 };
 
