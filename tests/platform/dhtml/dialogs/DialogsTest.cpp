@@ -13,9 +13,9 @@
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/ScriptDriver.h"
 #include "platform/forms/Services.h"
 #include "platform/forms/headless/HeadlessBackend.h"
+#include "platform/forms/headless/ScriptDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -62,11 +62,11 @@
 //   input "TITLE" "MESSAGE" -> "ANSWER"
 //   dialog open|save "TITLE" -> "FILE"|cancel
 //   popup FORM.MENU            a pop-up menu was shown (choose its item with menu)
-//   start "COMMAND TEXT" STYLE a program start (echo_program_start)
+//   start "COMMAND TEXT" STYLE a program start (platform/forms/Services.h)
 // BUTTONS: ok okcancel abortretryignore yesnocancel yesno retrycancel;
 // ICON: none critical question exclamation information.
 
-#include "platform/forms/ScriptDriver.h"
+#include "platform/forms/headless/ScriptDriver.h"
 
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
@@ -578,12 +578,6 @@ void ScriptDriver::execute(const Line& line)
     if (command->arguments && statement.argument_count() != *command->arguments)
         throw ScriptFailure { statement.command() + " takes " + std::to_string(*command->arguments) + " argument(s)" };
     command->run(statement);
-}
-
-void echo_program_start(std::string_view command_text, std::string_view style)
-{
-    if (auto* headless = dynamic_cast<HeadlessBackend*>(&Application::current().backend()))
-        headless->echo("start " + quote(command_text) + " " + std::string(style));
 }
 
 }  // namespace platform::forms
