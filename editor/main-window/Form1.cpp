@@ -9,6 +9,7 @@
 #include "platform/files/FileSearch.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/Members.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Rounding.h"
 #include "platform/text/Utf8.h"
@@ -130,38 +131,30 @@ CommandButton& Form1::button(std::string_view name) const
     return *found;
 }
 
+namespace {
+
+// The window's public variables, as the script driver reads and writes them.
+constexpr Property<Form1> k_variables[] = {
+    { "pos", read<&Form1::pos>, write<&Form1::pos> },
+    { "cl", read<&Form1::cl>, write<&Form1::cl> },
+    { "blim", read<&Form1::blim>, write<&Form1::blim> },
+    { "tlim", read<&Form1::tlim>, write<&Form1::tlim> },
+    { "isfoc", read<&Form1::isfoc>, write<&Form1::isfoc> },
+    { "e2", read<&Form1::e2>, write<&Form1::e2> },
+};
+
+} // namespace
+
 Value Form1::get(std::string_view property) const
 {
-    if (is_member(property, "pos"))
-        return static_cast<int>(pos);
-    if (is_member(property, "cl"))
-        return static_cast<int>(cl);
-    if (is_member(property, "blim"))
-        return static_cast<int>(blim);
-    if (is_member(property, "tlim"))
-        return static_cast<int>(tlim);
-    if (is_member(property, "isfoc"))
-        return static_cast<int>(isfoc);
-    if (is_member(property, "e2"))
-        return e2;
+    if (auto value = get_property(k_variables, *this, property))
+        return *value;
     return Form::get(property);
 }
 
 void Form1::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "pos"))
-        pos = value.to_int();
-    else if (is_member(property, "cl"))
-        cl = static_cast<std::int16_t>(value.to_int());
-    else if (is_member(property, "blim"))
-        blim = value.to_int();
-    else if (is_member(property, "tlim"))
-        tlim = value.to_int();
-    else if (is_member(property, "isfoc"))
-        isfoc = static_cast<std::uint8_t>(value.to_int());
-    else if (is_member(property, "e2"))
-        e2 = value.to_string();
-    else
+    if (!set_property(k_variables, *this, property, value))
         Form::set(property, value);
 }
 

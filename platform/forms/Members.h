@@ -55,17 +55,17 @@ Value to_value(const T& value)
         return Value(value);
 }
 
-// A value given to a setter taking T. Text comes as a string the setter's view
-// may point into for the length of the call.
+// A value given to a setter taking T, or stored in a field of type T. Text comes
+// as a string the setter's view may point into for the length of the call.
 template<class T>
 auto from_value(const Value& value)
 {
     if constexpr (std::is_same_v<T, bool>)
         return value.to_bool();
-    else if constexpr (std::is_same_v<T, int>)
-        return value.to_int();
     else if constexpr (std::is_same_v<T, long>)
         return static_cast<long>(value.to_number());
+    else if constexpr (std::is_integral_v<T>)
+        return static_cast<T>(value.to_int());
     else if constexpr (std::is_same_v<T, double>)
         return value.to_number();
     else
@@ -85,11 +85,15 @@ Value read(const Owner& owner)
         return members::to_value(owner.*member);
 }
 
-// A property written through its accessor: write<&TextBox::set_Text>.
-template<auto setter, class Owner>
+// A property written through its accessor, or a field of a window's own:
+// write<&TextBox::set_Text>, write<&Form1::pos>.
+template<auto member, class Owner>
 void write(Owner& owner, const Value& value)
 {
-    (owner.*setter)(members::from_value<typename members::SetterOf<decltype(setter)>::argument>(value));
+    if constexpr (std::is_member_function_pointer_v<decltype(member)>)
+        (owner.*member)(members::from_value<typename members::SetterOf<decltype(member)>::argument>(value));
+    else
+        owner.*member = members::from_value<std::remove_cvref_t<decltype(owner.*member)>>(value);
 }
 
 // A method that takes no arguments and gives nothing, run through its member:
