@@ -1,6 +1,7 @@
 #include "platform/dhtml/CharacterReferences.h"
 
 #include "platform/dhtml/NamedCharacterReferences.h"
+#include "platform/text/AsciiCase.h"
 #include "platform/text/HexDigit.h"
 #include "platform/text/Utf8.h"
 
@@ -165,11 +166,7 @@ std::string with_nulls_replaced(std::string text)
 
 std::string normalized_name(std::string_view name)
 {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return with_nulls_replaced(std::move(out));
+    return with_nulls_replaced(text::ascii_lower(name));
 }
 
 std::string decode_references(std::string_view raw, ReferenceContext context)
