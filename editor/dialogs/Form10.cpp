@@ -1,6 +1,7 @@
 #include "editor/dialogs/Form10.h"
 
 #include "editor/main-window/Form1.h"
+#include "platform/forms/FixedDialog.h"
 
 #include <string>
 
@@ -29,16 +30,8 @@ Form10::Form10()
 
 void Form10::design()
 {
-    set_Caption("  Developer's Details");
+    design_fixed_dialog(*this, { "  Developer's Details", 8850, 3585 });
     set_BackColor(white);
-    set_BorderStyle(Border::fixed_dialog);
-    set_ControlBox(false);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(StartPosition::center_screen);
-    set_Width(8850);
-    set_Height(3585);
     Image1.move(0, 0, 3870, 3600);
     Image1.set_Picture("developer");
     Image1.set_ToolTipText(k_developer_name);

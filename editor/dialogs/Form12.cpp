@@ -89,35 +89,35 @@ void Form12::Form_Load()
     Form1& main = form<Form1>();
     auto& view = main.DHTMLEdit1;
     using platform::text::char_count;
-    // 1
+    // How many characters the page's text and its code hold.
     skip([&] {
         Label2.set_Caption("Reading " + std::to_string(char_count(active_element(view).innerText())) + " Charaters..");
     });
     skip([&] {
         Label3.set_Caption("Reading " + std::to_string(char_count(view.DocumentHTML())) + " Code Charaters..");
     });
-    // 2
+    // The size of the saved file on disk.
     skip([&] { Label8.set_Caption(kilobytes(static_cast<double>(platform::files::file_length(main.c.FileName())))); });
     skip([&] {
         if (main.c.FileName().empty())
             Label8.set_Caption("Not saved");
     });
-    // 3
+    // The sizes of the code and of the text.
     skip([&] { Label10.set_Caption(kilobytes(static_cast<double>(char_count(view.DocumentHTML())))); });
     skip([&] { Label12.set_Caption(kilobytes(static_cast<double>(char_count(active_element(view).innerText())))); });
-    // 4. The stamp in the generator meta tag's place, whether or not the page
-    // holds the stamp already.
+    // The preview file: the page with the stamp in the generator meta tag's
+    // place, whether or not the page holds the stamp already.
     skip([&] { saveT.set_Text(view.DocumentHTML()); });
     skip([&] {
         saveT.Find(Text1.Text(), 1);
         if (!saveT.SelText().empty())
             saveT.set_SelText(Text4.Text());
     });
-    // 5. In the page's own encoding, as its save writes it.
+    // Written in the page's own encoding, as its save writes it.
     skip([&] {
         platform::files::save_file(k_preview_file, platform::dhtml::encode_page(saveT.Text(), view.DOM().encoding()));
     });
-    // 6. Showing the file makes it the design view's document, read afresh; it
+    // Showing the file makes it the design view's document, read afresh; it
     // stays the page it was: changed or not, unsaved or not, in its encoding, so
     // the save questions still guard it and its save writes it as before.
     const bool changed = view.IsDirty();
@@ -127,7 +127,7 @@ void Form12::Form_Load()
     view.DOM().set_dirty(changed);
     view.DOM().set_unsaved(unsaved);
     view.DOM().set_encoding(encoding);
-    // 7
+    // The window closes itself after a few ticks.
     skip([&] { Timer1.set_Enabled(true); });
 }
 

@@ -1,7 +1,7 @@
 #include "editor/dialogs/Form14.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
+#include "platform/forms/FixedDialog.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ Form14::Form14()
 
 void Form14::design()
 {
-    design_fixed_dialog(*this, " Add Video or audio", 5625, 4410);
+    design_fixed_dialog(*this, { " Add Video or audio", 5625, 4410 });
 
     Frame1.move(120, 60, 5295, 855);
     Frame1.set_Caption("Path");

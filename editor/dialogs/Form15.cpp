@@ -1,9 +1,9 @@
 #include "editor/dialogs/Form15.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/dialogs/FontSample.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 
 namespace editor {
 
@@ -45,7 +45,7 @@ Form15::Form15()
 
 void Form15::design()
 {
-    design_fixed_dialog(*this, " Text Layer", 8400, 4080);
+    design_fixed_dialog(*this, { " Text Layer", 8400, 4080 });
 
     Frame1.move(120, 120, 4455, 1575);
     Frame1.set_Caption("Appearance");

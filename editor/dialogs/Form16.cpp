@@ -1,10 +1,10 @@
 #include "editor/dialogs/Form16.h"
 
 #include "editor/dialogs/BoxNumberText.h"
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/dialogs/FontSample.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 
 namespace editor {
 
@@ -77,7 +77,7 @@ Form16::Form16()
 
 void Form16::design()
 {
-    design_fixed_dialog(*this, " Scrolling Text", 9465, 5760);
+    design_fixed_dialog(*this, { " Scrolling Text", 9465, 5760 });
 
     Frame1.move(120, 120, 4575, 1815);
     Frame1.set_Caption("Appearance");

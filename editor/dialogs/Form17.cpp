@@ -4,6 +4,7 @@
 #include "editor/main-window/Form1.h"
 #include "platform/dhtml/ElementStyle.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Rounding.h"
 
@@ -22,15 +23,7 @@ Form17::Form17()
 
 void Form17::design()
 {
-    set_Caption(" Page border");
-    set_BorderStyle(Border::fixed_dialog);
-    set_ControlBox(false);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(StartPosition::windows_default);
-    set_Width(6000);
-    set_Height(4890);
+    design_fixed_dialog(*this, { " Page border", 6000, 4890, StartPosition::windows_default });
 
     Frame1.move(120, 120, 5775, 1095);
     Frame1.set_Caption("Size");

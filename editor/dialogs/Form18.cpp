@@ -1,8 +1,8 @@
 #include "editor/dialogs/Form18.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 namespace editor {
@@ -17,7 +17,7 @@ Form18::Form18()
 
 void Form18::design()
 {
-    design_fixed_dialog(*this, " RGB Color mixer (Hex)", 6705, 2385);
+    design_fixed_dialog(*this, { " RGB Color mixer (Hex)", 6705, 2385 });
 
     mixer.design();
 

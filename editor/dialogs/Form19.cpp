@@ -1,9 +1,9 @@
 #include "editor/dialogs/Form19.h"
 
 #include "editor/dialogs/BoxNumberText.h"
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 
 namespace editor {
 
@@ -74,7 +74,7 @@ Form19::Form19()
 
 void Form19::design()
 {
-    design_fixed_dialog(*this, "Insert Table", 10080, 4800);
+    design_fixed_dialog(*this, { "Insert Table", 10080, 4800 });
 
     Frame1.move(120, 120, 4935, 1335);
     Frame1.set_Caption("Border");

@@ -1,6 +1,7 @@
 #include "editor/dialogs/Form2.h"
 
 #include "editor/main-window/Form1.h"
+#include "platform/forms/FixedDialog.h"
 
 #include <string>
 
@@ -30,15 +31,8 @@ Form2::Form2()
 
 void Form2::design()
 {
-    set_Caption("About - HTML Editor v5.0.0");
+    design_fixed_dialog(*this, { "About - HTML Editor v5.0.0", 7590, 5280, StartPosition::center_screen, true });
     set_BackColor(white);
-    set_BorderStyle(Border::fixed_dialog);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(StartPosition::center_screen);
-    set_Width(7590);
-    set_Height(5280);
     Image3.move(-720, 0, 9000, 1800);
     Image3.set_Picture("banner");
     Image2.move(240, 2040, 960, 960);

@@ -1,8 +1,8 @@
 #include "editor/dialogs/Form20.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 
 namespace editor {
 
@@ -17,7 +17,7 @@ Form20::Form20()
 
 void Form20::design()
 {
-    design_fixed_dialog(*this, "  Insert Pharagraph", 7335, 4065);
+    design_fixed_dialog(*this, { "  Insert Pharagraph", 7335, 4065 });
     Text1.move(120, 120, 6975, 2775);
     Text1.set_MultiLine(true);
     Text1.set_ScrollBars(2);

@@ -1,8 +1,8 @@
 #include "editor/dialogs/Form21.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
+#include "platform/forms/FixedDialog.h"
 
 namespace editor {
 
@@ -16,7 +16,7 @@ Form21::Form21()
 
 void Form21::design()
 {
-    design_fixed_dialog(*this, "  Text Color", 6105, 2265);
+    design_fixed_dialog(*this, { "  Text Color", 6105, 2265 });
 
     mixer.design();
 

@@ -1,8 +1,8 @@
 #include "editor/dialogs/Form22.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 namespace editor {
@@ -17,7 +17,7 @@ Form22::Form22()
 
 void Form22::design()
 {
-    design_fixed_dialog(*this, "  Email link", 4680, 3330);
+    design_fixed_dialog(*this, { "  Email link", 4680, 3330 });
     Frame1.move(120, 120, 4335, 855);
     Frame1.set_Caption("mail address");
     Text1.move(120, 360, 4095, 330);

@@ -1,8 +1,8 @@
 #include "editor/dialogs/Form23.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 namespace editor {
@@ -43,7 +43,7 @@ Form23::Form23()
 
 void Form23::design()
 {
-    design_fixed_dialog(*this, "  Add Ruler", 5040, 5025);
+    design_fixed_dialog(*this, { "  Add Ruler", 5040, 5025 });
     Frame1.move(120, 120, 4695, 975);
     Frame1.set_Caption("Line color");
     Label1.move(120, 420, 1095, 255);

@@ -1,7 +1,7 @@
 #include "editor/dialogs/Form25.h"
 
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 #include "platform/text/AsciiCase.h"
 
@@ -18,7 +18,7 @@ Form25::Form25()
 
 void Form25::design()
 {
-    design_fixed_dialog(*this, "  Link Colors", 4680, 3480);
+    design_fixed_dialog(*this, { "  Link Colors", 4680, 3480 });
 
     Frame1.move(120, 120, 4335, 975);
     Frame1.set_Caption("Fresh Link");

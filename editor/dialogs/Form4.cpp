@@ -3,6 +3,7 @@
 #include "editor/main-window/FileFailure.h"
 #include "editor/main-window/Form1.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 #include <optional>
@@ -19,14 +20,7 @@ Form4::Form4()
 
 void Form4::design()
 {
-    set_Caption(" Open Web Site");
-    set_BorderStyle(Border::fixed_dialog);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(StartPosition::center_owner);
-    set_Width(6465);
-    set_Height(1425);
+    design_fixed_dialog(*this, { " Open Web Site", 6465, 1425, StartPosition::center_owner, true });
     Text1.move(120, 120, 4695, 345);
     TextFont tahoma;
     tahoma.Name = "Tahoma";

@@ -1,8 +1,8 @@
 #include "editor/dialogs/Form6.h"
 
 #include "editor/dialogs/BoxNumberText.h"
-#include "editor/dialogs/FixedDialog.h"
 #include "editor/main-window/Form1.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 #include <string>
@@ -21,7 +21,7 @@ Form6::Form6()
 
 void Form6::design()
 {
-    design_fixed_dialog(*this, " Auto Link", 4680, 3705);
+    design_fixed_dialog(*this, { " Auto Link", 4680, 3705 });
 
     Frame1.move(120, 60, 4335, 1095);
     Label1.move(120, 300, 1215, 255);

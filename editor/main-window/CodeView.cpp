@@ -5,7 +5,7 @@
 #include "editor/main-window/Form1.h"
 #include "editor/main-window/Form11.h"
 #include "editor/main-window/Form5.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/ErrorMode.h"
 
@@ -20,7 +20,7 @@ namespace {
 std::string reply_text(const Value& reply)
 {
     if (reply.is_empty())
-        throw platform::Error(94, "DHTMLEdit", "Invalid use of Null");
+        throw platform::Error(platform::error_number::invalid_use_of_null, "DHTMLEdit");
     return reply.to_string();
 }
 

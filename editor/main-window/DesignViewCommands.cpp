@@ -3,7 +3,7 @@
 // button's handler, the font boxes and the format painter.
 
 #include "editor/main-window/Form1.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/text/Utf8.h"
 
@@ -179,16 +179,15 @@ void Form1::Combo4_Click()
 // the second applies them to the selection then.
 void Form1::dgyet4wgf_Click()
 {
-    // 1
     paintstep = paintstep + 1;
-    // 2
+    // The copy click keeps the colour, font and size and checks the menu item.
     if (paintstep == 1) {
         skip([&] { paintcolor = DHTMLEdit1.ExecCommand(decmd::GETFORECOLOR).to_string(); });
         skip([&] { paintfont = DHTMLEdit1.ExecCommand(decmd::GETFONTNAME).to_string(); });
         skip([&] { paintsize = DHTMLEdit1.ExecCommand(decmd::GETFONTSIZE).to_string(); });
         skip([&] { menu_item("dgyet4wgf").set_Checked(true); });
     }
-    // 3
+    // The apply click sets them on the selection and starts over.
     else if (paintstep == 2) {
         skip([&] { DHTMLEdit1.ExecCommand(decmd::SETFORECOLOR, decmd::OLECMDEXECOPT_DODEFAULT, paintcolor); });
         skip([&] { DHTMLEdit1.ExecCommand(decmd::SETFONTNAME, decmd::OLECMDEXECOPT_DODEFAULT, paintfont); });

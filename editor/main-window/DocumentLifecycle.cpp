@@ -26,9 +26,9 @@ constexpr std::string_view k_save_filter
 // New
 void Form1::Command20_Click()
 {
-    // 1
     skip([&] { refresh_code_view(); });
-    // 2: a save that does not happen (a cancelled dialog, a failure) stops New
+    // Unsaved work is saved, kept or dropped by the user; a save that does not
+    // happen (a cancelled dialog, a failure) stops New.
     if (DHTMLEdit1.DOM().unsaved()) {
         Answer answer = message_box("Do you want to save this Document?", Buttons::yes_no_cancel, Icon::question);
         if (answer == Answer::cancel)
@@ -39,12 +39,11 @@ void Form1::Command20_Click()
                 return;
         }
     }
-    // 3
+    // An empty untitled page in both views.
     skip([&] { DHTMLEdit1.NewDocument(); });
     skip([&] { Text4.set_Text(""); });
     skip([&] { set_Caption(k_program_name); });
     skip([&] { c.set_FileName(""); });
-    // 4
     skip([&] { DHTMLEdit1.SetFocus(); });
 }
 
@@ -83,28 +82,29 @@ int Form1::load_document(std::string_view path)
 void Form1::Command8_Click()
 {
     skip([&] {
-        // 1
         if (!may_replace_page())
             return;
-        // 2
+        // The file to open; a cancelled dialog ends Open.
         const std::string shown_file = c.FileName();
         c.set_DialogTitle("Open Document");
         c.set_Filter(k_open_filter);
         c.show_open();
-        // 3: after a failed load the current file is again the page's own
+        // The page loads; after a failed load the current file is again the
+        // page's own.
         if (load_document(c.FileName()) != 0) {
             c.set_FileName(shown_file);
             return;
         }
         DHTMLEdit1.SetFocus();
-        // 4
+        // The caption names the file as the file system writes its name; a page
+        // the design view reports no path for is untitled.
         if (!DHTMLEdit1.CurrentDocumentPath().empty()) {
             set_Caption(platform::files::find_file(c.FileName()) + " - " + std::string(k_program_name));
         } else {
             set_Caption(k_program_name);
             c.set_FileName("");
         }
-        // 5
+        // The last document path follows, and the code view shows the page.
         Text1.set_Text(c.FileName());
         DHTMLEdit1.SetFocus();
         refresh_code_view();
@@ -126,16 +126,15 @@ void Form1::Command9_Click()
 void Form1::df5_Click()
 {
     skip([&] {
-        // 1
         refresh_code_view();
-        // 2
+        // The name to save under; a cancelled dialog ends Save as.
         c.set_DialogTitle("Save Document");
         c.set_Filter(k_save_filter);
         c.show_save();
-        // 3: the second write, through Save, removes the folder prefix
+        // The page is written twice: the second write, through Save, removes
+        // the folder prefix.
         func_save();
         Command9_Click();
-        // 4
         Text1.set_Text(c.FileName());
     });
 }
@@ -168,7 +167,7 @@ void Form1::navigate_design_view(std::string_view address)
 // Full Preview: the page as last saved, shown in the design view's window.
 void Form1::h5754_Click()
 {
-    // 1
+    // An untitled page is saved first; without a name there is nothing to show.
     if (c.FileName().empty()) {
         message_box(
             "Cannot start full Preview without source file; Save your document.", Buttons::ok, Icon::information);
@@ -177,14 +176,14 @@ void Form1::h5754_Click()
             return;
     }
     const std::string file = c.FileName();
-    // 2
+    // A project file cannot be previewed.
     if (last_characters(file, 6) == "calyra" || last_characters(file, 6) == "CALYRA") {
         message_box("Cannot start preview mode for .calyra format.\r\n\r\ntip: Save your page as .html or .htm",
             Buttons::ok, Icon::exclamation);
         return;
     }
-    // 3: the saved file takes the page's place, so unsaved changes are asked
-    // about; a file that cannot be shown is named with the reason
+    // A page file is shown as saved, in the page's place, so unsaved changes
+    // are asked about; a file that cannot be shown is named with the reason.
     if (last_characters(file, 3) == "htm" || last_characters(file, 3) == "HTM" || last_characters(file, 4) == "html"
         || last_characters(file, 4) == "HTML") {
         bool replace = false;
@@ -198,7 +197,7 @@ void Form1::h5754_Click()
         }
         return;
     }
-    // 4
+    // Any other name.
     message_box("Unknown format.", Buttons::ok, Icon::exclamation);
 }
 
@@ -213,22 +212,22 @@ void Form1::hf6r7_Click()
 void Form1::Form_Unload(bool& Cancel)
 {
     for (;;) {
-        // 1
+        // Nothing unsaved: the window closes.
         bool ask = false;
         skip([&] { ask = DHTMLEdit1.DOM().unsaved(); });
         if (!ask)
             return;
         Answer answer = message_box("Do you want save this Document?", Buttons::yes_no_cancel, Icon::question);
-        // 2
+        // Cancel: the window stays.
         if (answer == Answer::cancel) {
             Cancel = true;
             return;
         }
-        // 4
+        // No: the window closes without a save.
         if (answer == Answer::no)
             return;
-        // 3: a completed save keeps the window open with the saved document; a
-        // save that did not happen asks again
+        // Yes: a completed save keeps the window open with the saved document;
+        // a save that did not happen asks again.
         skip([&] { Command9_Click(); });
         if (!DHTMLEdit1.DOM().unsaved()) {
             Cancel = true;

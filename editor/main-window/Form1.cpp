@@ -9,6 +9,7 @@
 #include "platform/files/FileSearch.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/Members.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Rounding.h"
 #include "platform/text/Utf8.h"
@@ -130,38 +131,30 @@ CommandButton& Form1::button(std::string_view name) const
     return *found;
 }
 
+namespace {
+
+// The window's public variables, as the script driver reads and writes them.
+constexpr Property<Form1> k_variables[] = {
+    { "pos", read<&Form1::pos>, write<&Form1::pos> },
+    { "cl", read<&Form1::cl>, write<&Form1::cl> },
+    { "blim", read<&Form1::blim>, write<&Form1::blim> },
+    { "tlim", read<&Form1::tlim>, write<&Form1::tlim> },
+    { "isfoc", read<&Form1::isfoc>, write<&Form1::isfoc> },
+    { "e2", read<&Form1::e2>, write<&Form1::e2> },
+};
+
+} // namespace
+
 Value Form1::get(std::string_view property) const
 {
-    if (is_member(property, "pos"))
-        return static_cast<int>(pos);
-    if (is_member(property, "cl"))
-        return static_cast<int>(cl);
-    if (is_member(property, "blim"))
-        return static_cast<int>(blim);
-    if (is_member(property, "tlim"))
-        return static_cast<int>(tlim);
-    if (is_member(property, "isfoc"))
-        return static_cast<int>(isfoc);
-    if (is_member(property, "e2"))
-        return e2;
+    if (auto value = get_property(k_variables, *this, property))
+        return *value;
     return Form::get(property);
 }
 
 void Form1::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "pos"))
-        pos = value.to_int();
-    else if (is_member(property, "cl"))
-        cl = static_cast<std::int16_t>(value.to_int());
-    else if (is_member(property, "blim"))
-        blim = value.to_int();
-    else if (is_member(property, "tlim"))
-        tlim = value.to_int();
-    else if (is_member(property, "isfoc"))
-        isfoc = static_cast<std::uint8_t>(value.to_int());
-    else if (is_member(property, "e2"))
-        e2 = value.to_string();
-    else
+    if (!set_property(k_variables, *this, property, value))
         Form::set(property, value);
 }
 
@@ -256,9 +249,9 @@ void Form1::design()
 // Every step is skipped silently when it fails.
 void Form1::Form_Load()
 {
-    // 1
+    // The program's name as the caption.
     skip([&] { set_Caption(k_program_name); });
-    // 2-4: what the file-type registration tool leaves behind
+    // What the file-type registration tool leaves behind.
     skip([&] {
         if (platform::files::file_exists("C:\\Calyra\\ext\\regmod.reg"))
             platform::files::delete_file("C:\\Calyra\\ext\\regmod.reg");
@@ -271,39 +264,39 @@ void Form1::Form_Load()
         if (platform::files::get_attributes("C:\\Calyra\\ext") & platform::files::attribute::directory)
             platform::files::remove_folder("C:\\Calyra\\ext");
     });
-    // 5
+    // Every toolbar button a little lower in its band.
     for (const ToolbarButton& entry : toolbar_table()) {
         skip([&] {
             CommandButton& b = button(entry.name);
             b.set_Top(b.Top() + 40);
         });
     }
-    // 6
+    // The band colour behind the window, the cool bar and its bands.
     skip([&] { set_BackColor(k_band_colour); });
     skip([&] { CoolBar1.set_BackColor(k_band_colour); });
     for (PictureBox* band : { &Picture3, &Picture4, &Picture5, &Picture6 })
         skip([&] { band->set_BackColor(k_band_colour); });
-    // 7
+    // The work folder (already there: skipped).
     skip([&] { platform::files::make_folder("C:\\Calyra"); });
-    // 8
+    // The font-name box starts on Times New Roman.
     skip([&] { Combo3.set_Text("Times New Roman"); });
-    // 9
+    // The font-colour box a little lower.
     skip([&] { Text5.set_Top(Text5.Top() + 9); });
-    // 10: the first screen font is never listed
+    // The screen fonts into the font-name box, unsorted; the first is never listed.
     skip([&] {
         std::vector<std::string> fonts = screen_fonts();
         for (std::size_t index = 1; index < fonts.size(); ++index)
             Combo3.add_item(fonts[index]);
     });
-    // 11
+    // The code view starts empty.
     skip([&] { Text4.set_Text(""); });
-    // 12
+    // The design view takes the keyboard focus.
     skip([&] { DHTMLEdit1.SetFocus(); });
-    // 13
+    // The splitter stands 3000 twips above the window's bottom edge.
     skip([&] { Image1.set_Top(Height() - 3000); });
-    // 14
+    // The design view reaches down to the splitter.
     skip([&] { DHTMLEdit1.set_Height(Image1.Top() - k_design_view_gap); });
-    // 15
+    // The document named on the command line, when there is one.
     load_command_line_document();
 }
 

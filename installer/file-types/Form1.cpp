@@ -4,6 +4,7 @@
 #include "platform/files/FileSearch.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 #include "platform/shell/ProgramPath.h"
 #include "platform/shell/ProgramStart.h"
@@ -38,14 +39,7 @@ Form1::Form1()
 
 void Form1::design()
 {
-    set_Caption("");
-    set_BorderStyle(Border::fixed_dialog);
-    set_ControlBox(false);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(StartPosition::center_screen);
-    move(0, 0, 4260, 780);
+    design_fixed_dialog(*this, { "", 4260, 780 });
     Image1.move(0, 0, 735, 615);
     Label1.move(840, 240, 4215, 375);
     Label1.set_BackStyle(0);

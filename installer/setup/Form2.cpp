@@ -6,6 +6,7 @@
 #include "platform/files/Attributes.h"
 #include "platform/files/FileSearch.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 #include <string>
@@ -13,6 +14,7 @@
 namespace installer::setup {
 
 using namespace platform::forms;
+namespace attribute = platform::files::attribute;
 
 namespace {
 
@@ -41,7 +43,7 @@ Form2::Form2()
 
 void Form2::design()
 {
-    apply_page_style(*this, 8775, 5730);
+    design_fixed_dialog(*this, { "", 8775, 5730 });
     lay_out_banner(Image1, Frame1);
     Text1.set_Locked(true);
     Text1.set_MultiLine(true);
@@ -59,9 +61,9 @@ void Form2::design()
 void Form2::Form_Load()
 {
     // The existence test does not see a hidden or system file.
-    skip([&] { platform::files::set_attributes(k_entry, 0); });
+    skip([&] { platform::files::set_attributes(k_entry, attribute::normal); });
     if (platform::files::file_exists(k_entry)) {
-        skip([&] { platform::files::set_attributes(k_entry, 7); });
+        skip([&] { platform::files::set_attributes(k_entry, attribute::read_only_hidden_system); });
         message_box("You have already installed Brenix HTML Editor. Please uninstall old installation to run this "
                     "setup; Setup terminated.",
             Buttons::ok, Icon::critical);

@@ -5,6 +5,7 @@
 #include "installer/setup/Setup.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 
 #include <string>
@@ -30,7 +31,7 @@ Form3::Form3()
 
 void Form3::design()
 {
-    apply_page_style(*this, 8775, 5745);
+    design_fixed_dialog(*this, { "", 8775, 5745 });
     lay_out_banner(Image1, Frame1);
     Label1.set_Caption("Drive :");
     Label1.move(240, 360, 615, 255);

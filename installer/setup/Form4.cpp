@@ -9,6 +9,7 @@
 #include "platform/files/FileSearch.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 #include "platform/shell/ProgramStart.h"
 #include "platform/text/NumberText.h"
@@ -57,7 +58,7 @@ Form4::Form4()
 
 void Form4::design()
 {
-    apply_page_style(*this, 8760, 5775);
+    design_fixed_dialog(*this, { "", 8760, 5775 });
     lay_out_banner(Image1, Frame1);
     List1.set_Font(TextFont { "Tahoma", 9.75 });
     List1.move(240, 360, 8055, 1980);

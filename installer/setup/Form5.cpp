@@ -4,6 +4,7 @@
 #include "installer/setup/PageStyle.h"
 #include "installer/setup/Setup.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ Form5::Form5()
 
 void Form5::design()
 {
-    apply_page_style(*this, 8745, 5760);
+    design_fixed_dialog(*this, { "", 8745, 5760 });
     lay_out_banner(Image1, Frame1);
     Text1.set_Locked(true);
     Text1.set_MultiLine(true);

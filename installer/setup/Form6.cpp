@@ -4,6 +4,7 @@
 #include "installer/setup/Setup.h"
 #include "platform/files/Attributes.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/shell/ProgramStart.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 namespace installer::setup {
 
 using namespace platform::forms;
+namespace attribute = platform::files::attribute;
 
 Form6::Form6()
     : Form("Form6")
@@ -21,7 +23,7 @@ Form6::Form6()
 
 void Form6::design()
 {
-    apply_page_style(*this, 6600, 2400);
+    design_fixed_dialog(*this, { "", 6600, 2400 });
     Label1.set_BackStyle(0);
     Label1.set_Font(TextFont { "Tahoma", 9.75 });
     Label1.move(120, 120, 6330, 1320);
@@ -43,7 +45,7 @@ void Form6::Form_Load()
 // registration tool not startable) ends setup with the run-time error report.
 void Form6::Command1_Click()
 {
-    platform::files::set_attributes(k_entry, 7);
+    platform::files::set_attributes(k_entry, attribute::read_only_hidden_system);
     // Unquoted: Notepad takes its whole command line, blanks and all, as the path.
     platform::shell::start_command(
         "notepad.exe " + installpath + "\\doc\\readme.txt", platform::shell::WindowStyle::normal_no_focus);

@@ -8,17 +8,6 @@ namespace installer::setup {
 
 using namespace platform::forms;
 
-void apply_page_style(Form& page, int width, int height)
-{
-    page.set_BorderStyle(Border::fixed_dialog);
-    page.set_ControlBox(false);
-    page.set_MinButton(false);
-    page.set_MaxButton(false);
-    page.set_ShowInTaskbar(false);
-    page.set_StartUpPosition(StartPosition::center_screen);
-    page.move(0, 0, width, height);
-}
-
 void lay_out_banner(Image& banner, Frame& frame)
 {
     // Picture 104 at its natural size: 600 x 120 pixels.

@@ -8,10 +8,6 @@
 
 namespace installer::setup {
 
-// The window style pages 2 to 6 share: fixed dialog border, no control box,
-// no minimise or maximise button, not in the taskbar, centred on the screen.
-void apply_page_style(platform::forms::Form& page, int width, int height);
-
 // The banner at the top-left corner and the frame that holds the page's
 // controls, as pages 2 to 5 lay them out.
 void lay_out_banner(platform::forms::Image& banner, platform::forms::Frame& frame);

@@ -5,6 +5,7 @@
 #include "platform/files/FileSearch.h"
 #include "platform/files/Folders.h"
 #include "platform/forms/ErrorMode.h"
+#include "platform/forms/FixedDialog.h"
 #include "platform/forms/Services.h"
 #include "platform/shell/ProgramPath.h"
 
@@ -13,6 +14,7 @@
 namespace installer::uninstall {
 
 using namespace platform::forms;
+namespace attribute = platform::files::attribute;
 
 namespace {
 
@@ -53,13 +55,7 @@ Form1::Form1()
 
 void Form1::design()
 {
-    set_BorderStyle(Border::fixed_dialog);
-    set_ControlBox(false);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(StartPosition::center_screen);
-    move(0, 0, 9015, 5865);
+    design_fixed_dialog(*this, { "", 9015, 5865 });
     Image1.move(0, 0, 9000, 1800);
     Frame1.set_Caption("");
     Frame1.move(120, 1800, 8775, 3975);
@@ -75,7 +71,7 @@ void Form1::design()
 void Form1::Form_Load()
 {
     // 1. Unprotect the entry; 2. take the own folder.
-    skip([&] { platform::files::set_attributes(k_entry, 0); });
+    skip([&] { platform::files::set_attributes(k_entry, attribute::normal); });
     skip([&] {
         m_own_folder = platform::shell::program_folder();
         if (!m_own_folder.ends_with('\\'))
@@ -89,11 +85,11 @@ void Form1::Form_Load()
     // 4. Caption and banner; 5. the entry unprotected again.
     skip([&] { set_Caption(k_program_name); });
     skip([&] { Image1.set_Picture("101"); });
-    skip([&] { platform::files::set_attributes(k_entry, 0); });
+    skip([&] { platform::files::set_attributes(k_entry, attribute::normal); });
     // 6. Ask once; any answer but Yes protects the entry again and ends.
     if (message_box("Do You want to remove all files of Brenix HTML Editor?", Buttons::yes_no, Icon::question)
         != Answer::yes) {
-        skip([&] { platform::files::set_attributes(k_entry, 7); });
+        skip([&] { platform::files::set_attributes(k_entry, attribute::read_only_hidden_system); });
         end_program();
     }
     // 7., 8. The installed files, in order.

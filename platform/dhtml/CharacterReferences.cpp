@@ -1,6 +1,8 @@
 #include "platform/dhtml/CharacterReferences.h"
 
 #include "platform/dhtml/NamedCharacterReferences.h"
+#include "platform/text/AsciiCase.h"
+#include "platform/text/HexDigit.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -23,17 +25,6 @@ bool is_digit(char c)
 bool is_alnum(char c)
 {
     return is_alpha(c) || is_digit(c);
-}
-
-int hex_value(char c)
-{
-    if (is_digit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 const NamedCharacterReference* find_reference(std::string_view name)
@@ -74,7 +65,7 @@ std::size_t decode_one(std::string& out, std::string_view raw, std::size_t pos, 
         std::size_t digits_start = p;
         unsigned long long value = 0;
         while (p < raw.size()) {
-            int digit = hex ? hex_value(raw[p]) : (is_digit(raw[p]) ? raw[p] - '0' : -1);
+            int digit = hex ? text::hex_digit_value(raw[p]) : (is_digit(raw[p]) ? raw[p] - '0' : -1);
             if (digit < 0)
                 break;
             if (value <= 0x10FFFF)
@@ -175,11 +166,7 @@ std::string with_nulls_replaced(std::string text)
 
 std::string normalized_name(std::string_view name)
 {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return with_nulls_replaced(std::move(out));
+    return with_nulls_replaced(text::ascii_lower(name));
 }
 
 std::string decode_references(std::string_view raw, ReferenceContext context)
@@ -219,6 +206,24 @@ void append_escaped_text(std::string& out, std::string_view text)
         } else
             out.push_back(c);
     }
+}
+
+std::string text_as_html(std::string_view text)
+{
+    std::string html;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            html += "<BR>";
+            continue;
+        }
+        std::size_t next = text.find_first_of("\r\n", i);
+        std::size_t end = next == std::string_view::npos ? text.size() : next;
+        append_escaped_text(html, text.substr(i, end - i));
+        i = end - 1;
+    }
+    return html;
 }
 
 void append_escaped_attribute(std::string& out, std::string_view value)

@@ -37,4 +37,8 @@ void append_closed_reference(std::string& out, std::string_view tail);
 void append_escaped_text(std::string& out, std::string_view text);
 void append_escaped_attribute(std::string& out, std::string_view value);
 
+// Plain text as new element content: characters escaped as append_escaped_text
+// does, each line end (CR LF, CR or LF) a <BR>.
+std::string text_as_html(std::string_view text);
+
 }  // namespace platform::dhtml

@@ -385,7 +385,7 @@ std::size_t Document::memory_usage() const
 std::uint32_t Document::add_source(std::string text)
 {
     if (text.size() >= std::numeric_limits<std::uint32_t>::max())
-        throw Error(7, "DHTMLEdit", "Out of memory");
+        throw Error(error_number::out_of_memory, "DHTMLEdit");
     if (!m_free_sources.empty()) {
         std::uint32_t index = m_free_sources.back();
         m_free_sources.pop_back();

@@ -252,17 +252,7 @@ std::string Element::innerText() const
 
 void Element::set_innerText(std::string_view text)
 {
-    std::string html;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            html += "<BR>";
-            continue;
-        }
-        append_escaped_text(html, text.substr(i, 1));
-    }
-    set_innerHTML(html);
+    set_innerHTML(text_as_html(text));
 }
 
 ElementStyle Element::style()

@@ -2,6 +2,9 @@
 
 #include "platform/dhtml/TagAttributes.h"
 #include "platform/text/AsciiCase.h"
+#include "platform/text/HexDigit.h"
+
+#include <algorithm>
 
 namespace platform::dhtml {
 
@@ -19,30 +22,18 @@ constexpr NamedColour k_colours[] = {
     {"silver", "#c0c0c0"}, {"teal", "#008080"},  {"white", "#ffffff"},  {"yellow", "#ffff00"},
 };
 
-bool is_hex(std::string_view s)
-{
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
-            return false;
-    return true;
-}
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 }  // namespace
 
 std::string normalized_colour(std::string_view value)
 {
     std::string_view digits = value.starts_with('#') ? value.substr(1) : value;
-    if (is_hex(digits) && (digits.size() == 6 || (digits.size() == 3 && value.starts_with('#')))) {
+    bool hex = std::all_of(digits.begin(), digits.end(), text::is_hex_digit);
+    if (hex && (digits.size() == 6 || (digits.size() == 3 && value.starts_with('#')))) {
         std::string out = "#";
         for (char c : digits) {
-            out.push_back(lower(c));
+            out.push_back(text::ascii_lower(c));
             if (digits.size() == 3)
-                out.push_back(lower(c));
+                out.push_back(text::ascii_lower(c));
         }
         return out;
     }

@@ -4,6 +4,7 @@
 #include "platform/error/Error.h"
 #include "platform/files/FileContent.h"
 #include "platform/text/AsciiCase.h"
+#include "platform/text/HexDigit.h"
 
 #include <curl/curl.h>
 
@@ -20,23 +21,12 @@ constexpr std::string_view k_too_large = "The page is larger than 64 MB; the edi
 constexpr std::string_view k_other_scheme
     = "The editor opens http:// and https:// addresses, file:// addresses and file paths only.";
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string percent_decoded(std::string_view s)
 {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && hex_digit(s[i + 1]) >= 0 && hex_digit(s[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hex_digit(s[i + 1]) * 16 + hex_digit(s[i + 2])));
+        if (s[i] == '%' && i + 2 < s.size() && text::is_hex_digit(s[i + 1]) && text::is_hex_digit(s[i + 2])) {
+            out.push_back(static_cast<char>(text::hex_digit_value(s[i + 1]) * 16 + text::hex_digit_value(s[i + 2])));
             i += 2;
         } else {
             out.push_back(s[i]);

@@ -149,13 +149,6 @@ bool is_heading(Tag tag)
     return tag >= Tag::h1 && tag <= Tag::h6;
 }
 
-bool is_raw_text(Tag tag)
-{
-    ContentModel model = content_model(tag);
-    return model == ContentModel::rawtext || model == ContentModel::script_data ||
-           model == ContentModel::plaintext;
-}
-
 bool is_block(Tag tag)
 {
     static constexpr Tag tags[] = {

@@ -40,8 +40,6 @@ bool is_head_content(Tag tag);
 // Start tags that end an open paragraph.
 bool closes_paragraph(Tag tag);
 bool is_heading(Tag tag);
-// Elements whose text is written and read without character references.
-bool is_raw_text(Tag tag);
 // Elements that start a new line in the element's text (innerText).
 bool is_block(Tag tag);
 

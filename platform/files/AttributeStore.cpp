@@ -174,11 +174,6 @@ void update_index(const std::string& file, Change change)
     close(lock);
 }
 
-bool is_below(const std::string& key, const std::string& folder)
-{
-    return key.size() > folder.size() && key.compare(0, folder.size(), folder) == 0 && key[folder.size()] == '/';
-}
-
 }  // namespace
 
 int stored_attributes(const std::string& native)
@@ -205,33 +200,6 @@ void store_attributes(const std::string& native, int attributes)
 void forget_attributes(const std::string& native)
 {
     store_attributes(native, 0);
-}
-
-void move_attributes(const std::string& from, const std::string& to)
-{
-    IndexKey source = index_key(from);
-    IndexKey target = index_key(to);
-    Index moved;
-    for (const auto& [key, value] : read_index(source.file)) {
-        if (key == source.key)
-            moved[target.key] = value;
-        else if (is_below(key, source.key))
-            moved[target.key + key.substr(source.key.size())] = value;
-    }
-    auto drop = [&](Index& index, const std::string& key) {
-        for (auto it = index.begin(); it != index.end();)
-            it = it->first == key || is_below(it->first, key) ? index.erase(it) : std::next(it);
-    };
-    bool had_target = false;
-    for (const auto& [key, value] : read_index(target.file))
-        had_target = had_target || key == target.key || is_below(key, target.key);
-    if (moved.empty() && !had_target)
-        return;
-    update_index(source.file, [&](Index& index) { drop(index, source.key); });
-    update_index(target.file, [&](Index& index) {
-        drop(index, target.key);
-        index.merge(moved);
-    });
 }
 
 }  // namespace platform::files

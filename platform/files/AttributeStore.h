@@ -12,7 +12,5 @@ int stored_attributes(const std::string& native);
 // Stores flags for native; 0 removes the entry.
 void store_attributes(const std::string& native, int attributes);
 void forget_attributes(const std::string& native);
-// Moves the entry of from (and of everything below it) to to, dropping what to had.
-void move_attributes(const std::string& from, const std::string& to);
 
 }  // namespace platform::files

@@ -10,6 +10,8 @@ inline constexpr int normal = 0;
 inline constexpr int read_only = 1;
 inline constexpr int hidden = 2;
 inline constexpr int system = 4;
+// All three stored flags: a file kept out of the user's sight and from change.
+inline constexpr int read_only_hidden_system = read_only | hidden | system;
 inline constexpr int directory = 16;  // reported by get_attributes, never stored
 }  // namespace attribute
 

@@ -1,5 +1,6 @@
 #include "platform/files/DrivePath.h"
 
+#include "platform/text/AsciiCase.h"
 #include "platform/text/Utf8.h"
 
 #include <cctype>
@@ -76,7 +77,7 @@ std::string drive_folder(char letter)
     std::string folder = root_folder();
     if (folder.back() != '/')
         folder += '/';
-    char drive = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    char drive = text::ascii_lower(letter);
     folder += drive;
     // The system drive is always there, as on the desktop the programs were written for.
     if (drive == 'c') {

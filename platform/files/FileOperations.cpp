@@ -81,25 +81,6 @@ std::int64_t file_length(std::string_view path)
     return info.st_size;
 }
 
-void rename_file(std::string_view from, std::string_view to)
-{
-    std::string source = checked_native_path(from);
-    std::string target = checked_native_path(to);
-    struct stat source_info = existing(source);
-    struct stat target_info {};
-    if (stat(target.c_str(), &target_info) == 0) {
-        if (!same_file(source_info, target_info))
-            throw_file_error(error_number::file_already_exists);
-        // Only the letter case changes: the lookup found the source itself, so
-        // take the new name's letters as given.
-        std::string_view given = to.substr(to.find_last_of("\\/:") + 1);
-        target = target.substr(0, target.find_last_of('/') + 1) + std::string(given);
-    }
-    if (std::rename(source.c_str(), target.c_str()) != 0)
-        throw_system_error(errno, target);
-    move_attributes(source, target);
-}
-
 void replace_file(std::string_view from, std::string_view to)
 {
     std::string source = checked_native_path(from);

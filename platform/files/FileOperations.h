@@ -19,11 +19,6 @@ void copy_file(std::string_view from, std::string_view to);
 // The file's size in bytes; "File not found" when it is missing or a folder.
 std::int64_t file_length(std::string_view path);
 
-// Gives a file or folder a new name, also in another folder. "File already
-// exists" when to names something else that exists; changing only the letter
-// case of a name is allowed.
-void rename_file(std::string_view from, std::string_view to);
-
 // Moves the file from over the file to, replacing it in one step (a safe save
 // writes a temporary file beside to, then replaces to with it). The result keeps
 // to's attributes and permissions when to existed; a read-only to gives

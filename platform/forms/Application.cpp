@@ -3,9 +3,7 @@
 #include "platform/error/Error.h"
 #include "platform/forms/ErrorMode.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/ScriptDriver.h"
 #include "platform/forms/Services.h"
-#include "platform/forms/headless/HeadlessBackend.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,15 +29,13 @@ std::string environment(const char* name)
 
 std::unique_ptr<Backend> chosen_backend()
 {
-    if (!environment("FORMS_SCRIPT").empty())
-        return std::make_unique<HeadlessBackend>();
     std::string name = environment("FORMS_BACKEND");
-    if (name.empty()) {
+    if (!environment("FORMS_SCRIPT").empty()) {
+        name = "headless";
+    } else if (name.empty()) {
         bool display = !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty();
         name = display && backend_factories().contains("qt") ? "qt" : "headless";
     }
-    if (name == "headless")
-        return std::make_unique<HeadlessBackend>();
     auto factory = backend_factories().find(name);
     if (factory == backend_factories().end()) {
         std::cerr << "FORMS_BACKEND: no backend named \"" << name << "\"\n";
@@ -99,28 +95,17 @@ Form* Application::find_form(std::string_view name) const
 
 int Application::run(const std::function<void()>& start)
 {
-    std::string script = environment("FORMS_SCRIPT");
-    if (script.empty()) {
+    auto start_program = [&] {
         dispatch(start);
         m_started = true;
-        if (finished())
-            return m_exit_status;
-        return m_backend->run(*this);
-    }
-    auto* headless = dynamic_cast<HeadlessBackend*>(m_backend.get());
-    if (!headless) {
-        std::cerr << "FORMS_SCRIPT needs the headless backend\n";
-        return exit_status::script_error;
-    }
-    ScriptDriver driver(*this, *headless, std::cout, std::cerr);
-    if (!driver.load_file(script))
-        return exit_status::script_error;
-    headless->set_echo(&std::cout);
-    if (int status = driver.run_before_start(); status != exit_status::normal)
-        return status;
-    dispatch(start);
-    m_started = true;
-    return driver.run();
+    };
+    std::string script = environment("FORMS_SCRIPT");
+    if (!script.empty())
+        return m_backend->run_script(*this, script, start_program);
+    start_program();
+    if (finished())
+        return m_exit_status;
+    return m_backend->run(*this);
 }
 
 void Application::dispatch(const std::function<void()>& handler)

@@ -100,8 +100,8 @@ public:
     void end(int status);
 
     using BackendFactory = std::function<std::unique_ptr<Backend>()>;
-    // The registration point of backends other than headless (the Qt backend
-    // registers "qt").
+    // The registration point of the backends: each registers itself under its
+    // name ("headless", "qt") in every program that links it.
     static void register_backend(std::string name, BackendFactory factory);
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/forms/Backend.h"
 
+#include "platform/forms/Application.h"
+
 #include <array>
+#include <iostream>
 
 namespace platform::forms {
 
@@ -9,6 +12,16 @@ namespace {
 constexpr std::array answer_names { "ok", "cancel", "abort", "retry", "ignore", "yes", "no" };
 
 }  // namespace
+
+int Backend::run_script(Application&, const std::string&, const std::function<void()>&)
+{
+    std::cerr << "FORMS_SCRIPT needs the headless backend\n";
+    return exit_status::script_error;
+}
+
+void Backend::program_started(std::string_view, std::string_view)
+{
+}
 
 std::string_view buttons_name(Buttons buttons)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Peer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,14 @@ public:
     virtual void run_modal(Form& form) = 0;
     // The program ended (last window unloaded or ended at once): leave run soon.
     virtual void quit() = 0;
+
+    // Runs the program under the script file that FORMS_SCRIPT names, start
+    // showing its first window; gives the exit status. Only the headless backend
+    // runs scripts: the others refuse with status 2.
+    virtual int run_script(Application& application, const std::string& script, const std::function<void()>& start);
+    // A program was started (the program-start layer tells of every start): the
+    // headless backend echoes it; the others let it pass.
+    virtual void program_started(std::string_view command_text, std::string_view style);
 };
 
 // The text the script driver and the run-time report use for these values:

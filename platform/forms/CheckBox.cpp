@@ -1,6 +1,7 @@
 #include "platform/forms/CheckBox.h"
 
 #include "platform/error/Error.h"
+#include "platform/forms/Members.h"
 
 namespace platform::forms {
 
@@ -39,22 +40,25 @@ void CheckBox::typed(int character)
         clicked();
 }
 
+namespace {
+
+constexpr Property<CheckBox> k_properties[] = {
+    { "Caption", read<&CheckBox::Caption>, write<&CheckBox::set_Caption> },
+    { "Value", read<&CheckBox::Value>, write<&CheckBox::set_Value> },
+};
+
+}  // namespace
+
 forms::Value CheckBox::get(std::string_view property) const
 {
-    if (is_member(property, "Caption"))
-        return m_caption;
-    if (is_member(property, "Value"))
-        return m_value;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void CheckBox::set(std::string_view property, const forms::Value& value)
 {
-    if (is_member(property, "Caption"))
-        set_Caption(value.to_string());
-    else if (is_member(property, "Value"))
-        set_Value(value.to_int());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/ListMethods.h"
+#include "platform/forms/Members.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -150,16 +151,21 @@ void ComboBox::key_pressed(KeyStroke stroke)
         set_ListIndex(m_list_index - 1);
 }
 
+namespace {
+
+constexpr Property<ComboBox> k_properties[] = {
+    { "Text", read<&ComboBox::Text>, write<&ComboBox::set_Text> },
+    { "ListIndex", read<&ComboBox::ListIndex>, write<&ComboBox::set_ListIndex> },
+    { "ListCount", read<&ComboBox::ListCount> },
+    { "Style", read<&ComboBox::Style> },
+};
+
+}  // namespace
+
 Value ComboBox::get(std::string_view property) const
 {
-    if (is_member(property, "Text"))
-        return m_text;
-    if (is_member(property, "ListIndex"))
-        return m_list_index;
-    if (is_member(property, "ListCount"))
-        return m_items.count();
-    if (is_member(property, "Style"))
-        return static_cast<int>(m_style);
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     if (auto index = indexed_member(property, "List"))
         return m_items.at(*index);
     return Control::get(property);
@@ -167,14 +173,11 @@ Value ComboBox::get(std::string_view property) const
 
 void ComboBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Text"))
-        set_Text(value.to_string());
-    else if (is_member(property, "ListIndex"))
-        set_ListIndex(value.to_int());
-    else if (auto index = indexed_member(property, "List"))
-        set_List(*index, value.to_string());
-    else
-        Control::set(property, value);
+    if (set_property(k_properties, *this, property, value))
+        return;
+    if (auto index = indexed_member(property, "List"))
+        return set_List(*index, value.to_string());
+    Control::set(property, value);
 }
 
 Value ComboBox::call(std::string_view method, const std::vector<Value>& args)

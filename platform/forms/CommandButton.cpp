@@ -1,5 +1,7 @@
 #include "platform/forms/CommandButton.h"
 
+#include "platform/forms/Members.h"
+
 namespace platform::forms {
 
 void CommandButton::reset()
@@ -30,32 +32,28 @@ void CommandButton::set_Picture(std::string_view picture)
     changed(Aspect::picture);
 }
 
+namespace {
+
+constexpr Property<CommandButton> k_properties[] = {
+    { "Caption", read<&CommandButton::Caption>, write<&CommandButton::set_Caption> },
+    { "Style", read<&CommandButton::Style> },
+    { "Picture", read<&CommandButton::Picture>, write<&CommandButton::set_Picture> },
+    { "Default", read<&CommandButton::Default>, write<&CommandButton::set_Default> },
+    { "Cancel", read<&CommandButton::Cancel>, write<&CommandButton::set_Cancel> },
+};
+
+}  // namespace
+
 Value CommandButton::get(std::string_view property) const
 {
-    if (is_member(property, "Caption"))
-        return m_caption;
-    if (is_member(property, "Style"))
-        return m_style;
-    if (is_member(property, "Picture"))
-        return m_picture;
-    if (is_member(property, "Default"))
-        return m_default;
-    if (is_member(property, "Cancel"))
-        return m_cancel;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void CommandButton::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Caption"))
-        set_Caption(value.to_string());
-    else if (is_member(property, "Picture"))
-        set_Picture(value.to_string());
-    else if (is_member(property, "Default"))
-        set_Default(value.to_bool());
-    else if (is_member(property, "Cancel"))
-        set_Cancel(value.to_bool());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

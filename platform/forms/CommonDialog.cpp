@@ -2,6 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Members.h"
 
 namespace platform::forms {
 
@@ -45,51 +46,41 @@ void CommonDialog::show(bool save)
     m_file_name = *chosen;
 }
 
+namespace {
+
+constexpr Property<CommonDialog> k_properties[] = {
+    { "DialogTitle", read<&CommonDialog::DialogTitle>, write<&CommonDialog::set_DialogTitle> },
+    { "Filter", read<&CommonDialog::Filter>, write<&CommonDialog::set_Filter> },
+    { "FilterIndex", read<&CommonDialog::FilterIndex>, write<&CommonDialog::set_FilterIndex> },
+    { "FileName", read<&CommonDialog::FileName>, write<&CommonDialog::set_FileName> },
+    { "CancelError", read<&CommonDialog::CancelError>, write<&CommonDialog::set_CancelError> },
+    { "Flags", read<&CommonDialog::Flags>, write<&CommonDialog::set_Flags> },
+};
+
+constexpr Method<CommonDialog> k_methods[] = {
+    { "ShowOpen", 0, invoke<&CommonDialog::show_open> },
+    { "ShowSave", 0, invoke<&CommonDialog::show_save> },
+};
+
+}  // namespace
+
 Value CommonDialog::get(std::string_view property) const
 {
-    if (is_member(property, "DialogTitle"))
-        return m_title;
-    if (is_member(property, "Filter"))
-        return m_filter;
-    if (is_member(property, "FilterIndex"))
-        return m_filter_index;
-    if (is_member(property, "FileName"))
-        return m_file_name;
-    if (is_member(property, "CancelError"))
-        return m_cancel_error;
-    if (is_member(property, "Flags"))
-        return static_cast<double>(m_flags);
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void CommonDialog::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "DialogTitle"))
-        set_DialogTitle(value.to_string());
-    else if (is_member(property, "Filter"))
-        set_Filter(value.to_string());
-    else if (is_member(property, "FilterIndex"))
-        set_FilterIndex(value.to_int());
-    else if (is_member(property, "FileName"))
-        set_FileName(value.to_string());
-    else if (is_member(property, "CancelError"))
-        set_CancelError(value.to_bool());
-    else if (is_member(property, "Flags"))
-        set_Flags(static_cast<long>(value.to_number()));
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 
 Value CommonDialog::call(std::string_view method, const std::vector<Value>& args)
 {
-    if (is_member(method, "ShowOpen") && args.empty()) {
-        show_open();
-        return {};
-    }
-    if (is_member(method, "ShowSave") && args.empty()) {
-        show_save();
-        return {};
-    }
+    if (auto result = call_method(k_methods, *this, method, args))
+        return *result;
     return Control::call(method, args);
 }
 

@@ -2,9 +2,69 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Members.h"
 #include "platform/text/AsciiCase.h"
 
 namespace platform::forms {
+
+namespace {
+
+// A field of the control's font, read and written as a property of its own.
+template<auto field>
+Value read_font(const Control& control)
+{
+    return control.Font().*field;
+}
+
+template<auto field>
+void write_font(Control& control, const Value& value)
+{
+    TextFont font = control.Font();
+    font.*field = members::from_value<std::remove_cvref_t<decltype(font.*field)>>(value);
+    control.set_Font(font);
+}
+
+constexpr Property<Control> k_properties[] = {
+    { "Name", read<&Control::name> },
+    { "Left", read<&Control::Left>, write<&Control::set_Left> },
+    { "Top", read<&Control::Top>, write<&Control::set_Top> },
+    { "Width", read<&Control::Width>, write<&Control::set_Width> },
+    { "Height", read<&Control::Height>, write<&Control::set_Height> },
+    { "Visible", read<&Control::Visible>, write<&Control::set_Visible> },
+    { "Enabled", read<&Control::Enabled>, write<&Control::set_Enabled> },
+    { "TabIndex", read<&Control::TabIndex>, write<&Control::set_TabIndex> },
+    { "TabStop", read<&Control::TabStop>, write<&Control::set_TabStop> },
+    { "ForeColor", read<&Control::ForeColor>, write<&Control::set_ForeColor> },
+    { "BackColor", read<&Control::BackColor>, write<&Control::set_BackColor> },
+    { "ToolTipText", read<&Control::ToolTipText>, write<&Control::set_ToolTipText> },
+    { "MousePointer", read<&Control::MousePointer>, write<&Control::set_MousePointer> },
+    { "Container",
+        [](const Control& control) -> Value {
+            return control.container() ? control.container()->name() : control.form().name();
+        } },
+    { "Font.Name", read_font<&TextFont::Name>, write_font<&TextFont::Name> },
+    { "FontName", read_font<&TextFont::Name>, write_font<&TextFont::Name> },
+    { "Font.Size", read_font<&TextFont::Size>, write_font<&TextFont::Size> },
+    { "FontSize", read_font<&TextFont::Size>, write_font<&TextFont::Size> },
+    { "Font.Bold", read_font<&TextFont::Bold>, write_font<&TextFont::Bold> },
+    { "FontBold", read_font<&TextFont::Bold>, write_font<&TextFont::Bold> },
+    { "Font.Italic", read_font<&TextFont::Italic>, write_font<&TextFont::Italic> },
+    { "FontItalic", read_font<&TextFont::Italic>, write_font<&TextFont::Italic> },
+    { "Font.Underline", read_font<&TextFont::Underline>, write_font<&TextFont::Underline> },
+    { "FontUnderline", read_font<&TextFont::Underline>, write_font<&TextFont::Underline> },
+    { "HasFocus", read<&Control::has_focus> },
+};
+
+constexpr Method<Control> k_methods[] = {
+    { "SetFocus", 0, invoke<&Control::SetFocus> },
+    { "Move", 4,
+        [](Control& control, const std::vector<Value>& args) -> Value {
+            control.move(args[0].to_int(), args[1].to_int(), args[2].to_int(), args[3].to_int());
+            return {};
+        } },
+};
+
+}  // namespace
 
 bool is_member(std::string_view given, std::string_view name)
 {
@@ -217,105 +277,21 @@ void Control::select(std::string_view)
 
 Value Control::get(std::string_view property) const
 {
-    if (is_member(property, "Name"))
-        return m_name;
-    if (is_member(property, "Left"))
-        return m_left;
-    if (is_member(property, "Top"))
-        return m_top;
-    if (is_member(property, "Width"))
-        return m_width;
-    if (is_member(property, "Height"))
-        return m_height;
-    if (is_member(property, "Visible"))
-        return m_visible;
-    if (is_member(property, "Enabled"))
-        return m_enabled;
-    if (is_member(property, "TabIndex"))
-        return m_tab_index;
-    if (is_member(property, "TabStop"))
-        return m_tab_stop;
-    if (is_member(property, "ForeColor"))
-        return m_fore_color;
-    if (is_member(property, "BackColor"))
-        return m_back_color;
-    if (is_member(property, "ToolTipText"))
-        return m_tool_tip;
-    if (is_member(property, "MousePointer"))
-        return m_mouse_pointer;
-    if (is_member(property, "Container"))
-        return m_container ? m_container->name() : m_form->name();
-    if (is_member(property, "Font.Name") || is_member(property, "FontName"))
-        return m_font.Name;
-    if (is_member(property, "Font.Size") || is_member(property, "FontSize"))
-        return m_font.Size;
-    if (is_member(property, "Font.Bold") || is_member(property, "FontBold"))
-        return m_font.Bold;
-    if (is_member(property, "Font.Italic") || is_member(property, "FontItalic"))
-        return m_font.Italic;
-    if (is_member(property, "Font.Underline") || is_member(property, "FontUnderline"))
-        return m_font.Underline;
-    if (is_member(property, "HasFocus"))
-        return has_focus();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     throw UnknownMember(m_name + " has no property " + std::string(property));
 }
 
 void Control::set(std::string_view property, const Value& value)
 {
-    TextFont font = m_font;
-    if (is_member(property, "Left"))
-        set_Left(value.to_int());
-    else if (is_member(property, "Top"))
-        set_Top(value.to_int());
-    else if (is_member(property, "Width"))
-        set_Width(value.to_int());
-    else if (is_member(property, "Height"))
-        set_Height(value.to_int());
-    else if (is_member(property, "Visible"))
-        set_Visible(value.to_bool());
-    else if (is_member(property, "Enabled"))
-        set_Enabled(value.to_bool());
-    else if (is_member(property, "TabIndex"))
-        set_TabIndex(value.to_int());
-    else if (is_member(property, "TabStop"))
-        set_TabStop(value.to_bool());
-    else if (is_member(property, "ForeColor"))
-        set_ForeColor(static_cast<Color>(value.to_number()));
-    else if (is_member(property, "BackColor"))
-        set_BackColor(static_cast<Color>(value.to_number()));
-    else if (is_member(property, "ToolTipText"))
-        set_ToolTipText(value.to_string());
-    else if (is_member(property, "MousePointer"))
-        set_MousePointer(value.to_int());
-    else if (is_member(property, "Font.Name") || is_member(property, "FontName")) {
-        font.Name = value.to_string();
-        set_Font(font);
-    } else if (is_member(property, "Font.Size") || is_member(property, "FontSize")) {
-        font.Size = value.to_number();
-        set_Font(font);
-    } else if (is_member(property, "Font.Bold") || is_member(property, "FontBold")) {
-        font.Bold = value.to_bool();
-        set_Font(font);
-    } else if (is_member(property, "Font.Italic") || is_member(property, "FontItalic")) {
-        font.Italic = value.to_bool();
-        set_Font(font);
-    } else if (is_member(property, "Font.Underline") || is_member(property, "FontUnderline")) {
-        font.Underline = value.to_bool();
-        set_Font(font);
-    } else
+    if (!set_property(k_properties, *this, property, value))
         throw UnknownMember(m_name + " has no property " + std::string(property));
 }
 
 Value Control::call(std::string_view method, const std::vector<Value>& args)
 {
-    if (is_member(method, "SetFocus") && args.empty()) {
-        SetFocus();
-        return {};
-    }
-    if (is_member(method, "Move") && args.size() == 4) {
-        move(args[0].to_int(), args[1].to_int(), args[2].to_int(), args[3].to_int());
-        return {};
-    }
+    if (auto result = call_method(k_methods, *this, method, args))
+        return *result;
     throw UnknownMember(m_name + " has no method " + std::string(method));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/forms/CoolBar.h"
 
 #include "platform/error/Error.h"
+#include "platform/forms/Members.h"
 
 namespace platform::forms {
 
@@ -19,35 +20,36 @@ void CoolBar::add_band(const CoolBand& band)
 const CoolBand& CoolBar::Bands(int index) const
 {
     if (index < 1 || index > band_count())
-        throw Error(381, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     return m_bands[static_cast<std::size_t>(index - 1)];
 }
 
-void CoolBar::set_band(int index, const CoolBand& band)
-{
-    Bands(index);
-    m_bands[static_cast<std::size_t>(index - 1)] = band;
-    changed(Aspect::bands);
-}
+namespace {
+
+constexpr Property<CoolBar> k_properties[] = {
+    { "BandCount", read<&CoolBar::band_count> },
+    { "Bands.Count", read<&CoolBar::band_count> },
+};
+
+// What Bands(N).FIELD reads.
+constexpr Property<CoolBand> k_band_fields[] = {
+    { "Child", [](const CoolBand& band) -> Value { return band.Child ? band.Child->name() : std::string(); } },
+    { "Width", read<&CoolBand::Width> },
+    { "NewRow", read<&CoolBand::NewRow> },
+    { "MinHeight", read<&CoolBand::MinHeight> },
+};
+
+}  // namespace
 
 Value CoolBar::get(std::string_view property) const
 {
-    if (is_member(property, "BandCount") || is_member(property, "Bands.Count"))
-        return band_count();
-    // Bands(N).Child, Bands(N).Width, Bands(N).NewRow, Bands(N).MinHeight
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     auto dot = property.find(").");
     if (dot != std::string_view::npos) {
         if (auto index = indexed_member(property.substr(0, dot + 1), "Bands")) {
-            const CoolBand& band = Bands(*index);
-            std::string_view field = property.substr(dot + 2);
-            if (is_member(field, "Child"))
-                return band.Child ? band.Child->name() : std::string();
-            if (is_member(field, "Width"))
-                return band.Width;
-            if (is_member(field, "NewRow"))
-                return band.NewRow;
-            if (is_member(field, "MinHeight"))
-                return band.MinHeight;
+            if (auto value = get_property(k_band_fields, Bands(*index), property.substr(dot + 2)))
+                return *value;
         }
     }
     return Control::get(property);

@@ -25,7 +25,6 @@ public:
     int band_count() const { return static_cast<int>(m_bands.size()); }
     // Bands are numbered from 1. Error 381 for a band that does not exist.
     const CoolBand& Bands(int index) const;
-    void set_band(int index, const CoolBand& band);
 
     Value get(std::string_view property) const override;
 

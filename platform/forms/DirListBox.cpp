@@ -2,6 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/DriveFolders.h"
+#include "platform/forms/Members.h"
 #include "platform/text/Utf8.h"
 
 namespace platform::forms {
@@ -62,7 +63,7 @@ std::string DirListBox::List(int index) const
 {
     auto paths = subfolders();
     if (index < 0 || index >= static_cast<int>(paths.size()))
-        throw Error(381, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     return paths[static_cast<std::size_t>(index)];
 }
 
@@ -82,12 +83,19 @@ bool DirListBox::choose(std::string_view item)
     return false;
 }
 
+namespace {
+
+constexpr Property<DirListBox> k_properties[] = {
+    { "Path", read<&DirListBox::Path>, write<&DirListBox::set_Path> },
+    { "ListCount", read<&DirListBox::ListCount> },
+};
+
+}  // namespace
+
 Value DirListBox::get(std::string_view property) const
 {
-    if (is_member(property, "Path"))
-        return m_path;
-    if (is_member(property, "ListCount"))
-        return ListCount();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     if (auto index = indexed_member(property, "List"))
         return List(*index);
     return Control::get(property);
@@ -95,9 +103,7 @@ Value DirListBox::get(std::string_view property) const
 
 void DirListBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Path"))
-        set_Path(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

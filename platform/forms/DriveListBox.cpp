@@ -2,21 +2,12 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/DriveFolders.h"
+#include "platform/forms/Members.h"
+#include "platform/text/AsciiCase.h"
 
 #include <algorithm>
 
 namespace platform::forms {
-
-namespace {
-
-constexpr int device_unavailable = 68;
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-}  // namespace
 
 void DriveListBox::reset()
 {
@@ -30,9 +21,9 @@ void DriveListBox::reset()
 void DriveListBox::set_Drive(std::string_view drive)
 {
     auto letters = drive_folders::letters();
-    if (drive.empty() || std::find(letters.begin(), letters.end(), lower(drive[0])) == letters.end())
-        throw Error(device_unavailable, "", "Device unavailable");
-    std::string chosen = std::string(1, lower(drive[0])) + ":";
+    if (drive.empty() || std::find(letters.begin(), letters.end(), text::ascii_lower(drive[0])) == letters.end())
+        throw Error(error_number::device_unavailable);
+    std::string chosen = std::string(1, text::ascii_lower(drive[0])) + ":";
     if (chosen == m_drive)
         return;
     m_drive = chosen;
@@ -49,7 +40,7 @@ std::string DriveListBox::List(int index) const
 {
     auto letters = drive_folders::letters();
     if (index < 0 || index >= static_cast<int>(letters.size()))
-        throw Error(381, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     return std::string(1, letters[static_cast<std::size_t>(index)]) + ":";
 }
 
@@ -63,20 +54,26 @@ int DriveListBox::ListIndex() const
 bool DriveListBox::choose(std::string_view item)
 {
     auto letters = drive_folders::letters();
-    if (item.empty() || std::find(letters.begin(), letters.end(), lower(item[0])) == letters.end())
+    if (item.empty() || std::find(letters.begin(), letters.end(), text::ascii_lower(item[0])) == letters.end())
         return false;
     set_Drive(item);
     return true;
 }
 
+namespace {
+
+constexpr Property<DriveListBox> k_properties[] = {
+    { "Drive", read<&DriveListBox::Drive>, write<&DriveListBox::set_Drive> },
+    { "ListCount", read<&DriveListBox::ListCount> },
+    { "ListIndex", read<&DriveListBox::ListIndex> },
+};
+
+}  // namespace
+
 Value DriveListBox::get(std::string_view property) const
 {
-    if (is_member(property, "Drive"))
-        return m_drive;
-    if (is_member(property, "ListCount"))
-        return ListCount();
-    if (is_member(property, "ListIndex"))
-        return ListIndex();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     if (auto index = indexed_member(property, "List"))
         return List(*index);
     return Control::get(property);
@@ -84,9 +81,7 @@ Value DriveListBox::get(std::string_view property) const
 
 void DriveListBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Drive"))
-        set_Drive(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

@@ -2,11 +2,53 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Members.h"
 #include "platform/forms/Menu.h"
 
 #include <algorithm>
 
 namespace platform::forms {
+
+namespace {
+
+// The name of a window or control, or "" for none.
+Value name_of(const auto* named)
+{
+    return named ? named->name() : std::string();
+}
+
+constexpr Property<Form> k_properties[] = {
+    { "Name", read<&Form::name> },
+    { "Caption", read<&Form::Caption>, write<&Form::set_Caption> },
+    { "Left", read<&Form::Left>, write<&Form::set_Left> },
+    { "Top", read<&Form::Top>, write<&Form::set_Top> },
+    { "Width", read<&Form::Width>, write<&Form::set_Width> },
+    { "Height", read<&Form::Height>, write<&Form::set_Height> },
+    { "Visible", read<&Form::Visible>, write<&Form::set_Visible> },
+    { "Enabled", read<&Form::Enabled>, write<&Form::set_Enabled> },
+    { "BackColor", read<&Form::BackColor>, write<&Form::set_BackColor> },
+    { "MousePointer", read<&Form::MousePointer>, write<&Form::set_MousePointer> },
+    { "BorderStyle", read<&Form::BorderStyle> },
+    { "ControlBox", read<&Form::ControlBox> },
+    { "MinButton", read<&Form::MinButton> },
+    { "MaxButton", read<&Form::MaxButton> },
+    { "ShowInTaskbar", read<&Form::ShowInTaskbar> },
+    { "StartUpPosition", read<&Form::StartUpPosition> },
+    { "Icon", read<&Form::Icon>, write<&Form::set_Icon> },
+    { "Loaded", read<&Form::loaded> },
+    { "Active", read<&Form::active> },
+    { "Owner", [](const Form& form) { return name_of(form.owner()); } },
+    { "ActiveControl", [](const Form& form) { return name_of(form.ActiveControl()); } },
+};
+
+constexpr Method<Form> k_methods[] = {
+    { "Show", 0, invoke<static_cast<void (Form::*)()>(&Form::show)> },
+    { "Hide", 0, invoke<&Form::hide> },
+    { "Unload", 0, invoke<&Form::unload> },
+    { "SetFocus", 0, invoke<&Form::SetFocus> },
+};
+
+}  // namespace
 
 Form::Form(std::string name)
     : m_name(std::move(name))
@@ -341,74 +383,14 @@ void Form::set_Icon(std::string_view picture)
 
 Value Form::get(std::string_view property) const
 {
-    if (is_member(property, "Name"))
-        return m_name;
-    if (is_member(property, "Caption"))
-        return m_state.caption;
-    if (is_member(property, "Left"))
-        return m_state.left;
-    if (is_member(property, "Top"))
-        return m_state.top;
-    if (is_member(property, "Width"))
-        return m_state.width;
-    if (is_member(property, "Height"))
-        return m_state.height;
-    if (is_member(property, "Visible"))
-        return m_state.visible;
-    if (is_member(property, "Enabled"))
-        return m_state.enabled;
-    if (is_member(property, "BackColor"))
-        return m_state.back_color;
-    if (is_member(property, "MousePointer"))
-        return m_state.mouse_pointer;
-    if (is_member(property, "BorderStyle"))
-        return static_cast<int>(m_state.border_style);
-    if (is_member(property, "ControlBox"))
-        return m_state.control_box;
-    if (is_member(property, "MinButton"))
-        return m_state.min_button;
-    if (is_member(property, "MaxButton"))
-        return m_state.max_button;
-    if (is_member(property, "ShowInTaskbar"))
-        return m_state.show_in_taskbar;
-    if (is_member(property, "StartUpPosition"))
-        return static_cast<int>(m_state.start_up_position);
-    if (is_member(property, "Icon"))
-        return m_state.icon;
-    if (is_member(property, "Loaded"))
-        return m_loaded;
-    if (is_member(property, "Active"))
-        return active();
-    if (is_member(property, "Owner"))
-        return m_owner ? m_owner->name() : std::string();
-    if (is_member(property, "ActiveControl"))
-        return m_focused ? m_focused->name() : std::string();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     throw UnknownMember(m_name + " has no property " + std::string(property));
 }
 
 void Form::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Caption"))
-        set_Caption(value.to_string());
-    else if (is_member(property, "Left"))
-        set_Left(value.to_int());
-    else if (is_member(property, "Top"))
-        set_Top(value.to_int());
-    else if (is_member(property, "Width"))
-        set_Width(value.to_int());
-    else if (is_member(property, "Height"))
-        set_Height(value.to_int());
-    else if (is_member(property, "Visible"))
-        set_Visible(value.to_bool());
-    else if (is_member(property, "Enabled"))
-        set_Enabled(value.to_bool());
-    else if (is_member(property, "BackColor"))
-        set_BackColor(static_cast<Color>(value.to_number()));
-    else if (is_member(property, "MousePointer"))
-        set_MousePointer(value.to_int());
-    else if (is_member(property, "Icon"))
-        set_Icon(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         throw UnknownMember(m_name + " has no property " + std::string(property));
 }
 
@@ -416,17 +398,9 @@ Value Form::call(std::string_view method, const std::vector<Value>& args)
 {
     if (!args.empty())
         throw UnknownMember(m_name + " has no method " + std::string(method) + " with arguments");
-    if (is_member(method, "Show"))
-        show();
-    else if (is_member(method, "Hide"))
-        hide();
-    else if (is_member(method, "Unload"))
-        unload();
-    else if (is_member(method, "SetFocus"))
-        SetFocus();
-    else
-        throw UnknownMember(m_name + " has no method " + std::string(method));
-    return {};
+    if (auto result = call_method(k_methods, *this, method, args))
+        return *result;
+    throw UnknownMember(m_name + " has no method " + std::string(method));
 }
 
 }  // namespace platform::forms

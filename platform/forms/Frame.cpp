@@ -1,5 +1,7 @@
 #include "platform/forms/Frame.h"
 
+#include "platform/forms/Members.h"
+
 namespace platform::forms {
 
 void Frame::reset()
@@ -14,18 +16,24 @@ void Frame::set_Caption(std::string_view caption)
     changed(Aspect::caption);
 }
 
+namespace {
+
+constexpr Property<Frame> k_properties[] = {
+    { "Caption", read<&Frame::Caption>, write<&Frame::set_Caption> },
+};
+
+}  // namespace
+
 Value Frame::get(std::string_view property) const
 {
-    if (is_member(property, "Caption"))
-        return m_caption;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void Frame::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Caption"))
-        set_Caption(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

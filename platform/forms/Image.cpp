@@ -1,5 +1,7 @@
 #include "platform/forms/Image.h"
 
+#include "platform/forms/Members.h"
+
 namespace platform::forms {
 
 void Image::reset()
@@ -21,20 +23,25 @@ void Image::set_Stretch(bool on)
     changed(Aspect::style);
 }
 
+namespace {
+
+constexpr Property<Image> k_properties[] = {
+    { "Picture", read<&Image::Picture>, write<&Image::set_Picture> },
+    { "Stretch", read<&Image::Stretch> },
+};
+
+}  // namespace
+
 Value Image::get(std::string_view property) const
 {
-    if (is_member(property, "Picture"))
-        return m_picture;
-    if (is_member(property, "Stretch"))
-        return m_stretch;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void Image::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Picture"))
-        set_Picture(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

@@ -5,12 +5,6 @@
 
 namespace platform::forms {
 
-namespace {
-
-constexpr int invalid_array_index = 381;
-
-}  // namespace
-
 void ItemList::add(std::string_view text, int index)
 {
     if (index < -1 || index > count())
@@ -24,21 +18,21 @@ void ItemList::add(std::string_view text, int index)
 void ItemList::remove(int index)
 {
     if (index < 0 || index >= count())
-        throw Error(invalid_array_index, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     m_items.erase(m_items.begin() + index);
 }
 
 const std::string& ItemList::at(int index) const
 {
     if (index < 0 || index >= count())
-        throw Error(invalid_array_index, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     return m_items[static_cast<std::size_t>(index)];
 }
 
 void ItemList::set(int index, std::string_view text)
 {
     if (index < 0 || index >= count())
-        throw Error(invalid_array_index, "", "Invalid property array index");
+        throw Error(error_number::invalid_array_index);
     m_items[static_cast<std::size_t>(index)] = text;
 }
 

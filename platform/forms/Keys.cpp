@@ -1,5 +1,6 @@
 #include "platform/forms/Keys.h"
 
+#include "platform/text/AsciiCase.h"
 #include "platform/text/Utf8.h"
 
 #include <array>
@@ -34,9 +35,7 @@ std::optional<int> key_of_name(std::string_view name)
             return named.key;
     }
     if (name.size() == 1) {
-        char c = name[0];
-        if (c >= 'a' && c <= 'z')
-            return c - 'a' + 'A';
+        char c = text::ascii_upper(name[0]);
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             return c;
     }
@@ -126,7 +125,7 @@ int key_character(KeyStroke stroke)
     if (stroke.key >= 'A' && stroke.key <= 'Z') {
         if (stroke.shift & shift::Ctrl)
             return stroke.key - 'A' + 1;
-        return shifted ? stroke.key : stroke.key - 'A' + 'a';
+        return shifted ? stroke.key : text::ascii_lower(static_cast<char>(stroke.key));
     }
     if (stroke.shift & shift::Ctrl)
         return 0;
@@ -152,7 +151,7 @@ int key_character(KeyStroke stroke)
 KeyStroke key_for_character(char32_t c)
 {
     if (c >= 'a' && c <= 'z')
-        return { static_cast<int>(c - 'a' + 'A'), shift::none };
+        return { text::ascii_upper(static_cast<char>(c)), shift::none };
     if (c >= 'A' && c <= 'Z')
         return { static_cast<int>(c), shift::Shift };
     if (c >= '0' && c <= '9')

@@ -1,5 +1,7 @@
 #include "platform/forms/Label.h"
 
+#include "platform/forms/Members.h"
+
 namespace platform::forms {
 
 void Label::reset()
@@ -42,26 +44,28 @@ void Label::set_BorderStyle(int style)
     changed(Aspect::style);
 }
 
+namespace {
+
+constexpr Property<Label> k_properties[] = {
+    { "Caption", read<&Label::Caption>, write<&Label::set_Caption> },
+    { "Alignment", read<&Label::Alignment> },
+    { "AutoSize", read<&Label::AutoSize> },
+    { "BackStyle", read<&Label::BackStyle> },
+    { "BorderStyle", read<&Label::BorderStyle> },
+};
+
+}  // namespace
+
 Value Label::get(std::string_view property) const
 {
-    if (is_member(property, "Caption"))
-        return m_caption;
-    if (is_member(property, "Alignment"))
-        return static_cast<int>(m_alignment);
-    if (is_member(property, "AutoSize"))
-        return m_auto_size;
-    if (is_member(property, "BackStyle"))
-        return m_back_style;
-    if (is_member(property, "BorderStyle"))
-        return m_border_style;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void Label::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Caption"))
-        set_Caption(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

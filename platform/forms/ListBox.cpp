@@ -2,6 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/ListMethods.h"
+#include "platform/forms/Members.h"
 
 #include <algorithm>
 
@@ -97,14 +98,20 @@ void ListBox::key_pressed(KeyStroke stroke)
     }
 }
 
+namespace {
+
+constexpr Property<ListBox> k_properties[] = {
+    { "Text", read<&ListBox::Text> },
+    { "ListIndex", read<&ListBox::ListIndex>, write<&ListBox::set_ListIndex> },
+    { "ListCount", read<&ListBox::ListCount> },
+};
+
+}  // namespace
+
 Value ListBox::get(std::string_view property) const
 {
-    if (is_member(property, "Text"))
-        return Text();
-    if (is_member(property, "ListIndex"))
-        return m_list_index;
-    if (is_member(property, "ListCount"))
-        return m_items.count();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     if (auto index = indexed_member(property, "List"))
         return m_items.at(*index);
     return Control::get(property);
@@ -112,12 +119,11 @@ Value ListBox::get(std::string_view property) const
 
 void ListBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "ListIndex"))
-        set_ListIndex(value.to_int());
-    else if (auto index = indexed_member(property, "List"))
-        set_List(*index, value.to_string());
-    else
-        Control::set(property, value);
+    if (set_property(k_properties, *this, property, value))
+        return;
+    if (auto index = indexed_member(property, "List"))
+        return set_List(*index, value.to_string());
+    Control::set(property, value);
 }
 
 Value ListBox::call(std::string_view method, const std::vector<Value>& args)

@@ -2,6 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Members.h"
 
 namespace platform::forms {
 
@@ -55,24 +56,26 @@ void Menu::set_Shortcut(std::string_view key)
     changed(Aspect::shortcut);
 }
 
+namespace {
+
+constexpr Property<Menu> k_properties[] = {
+    { "Caption", read<&Menu::Caption>, write<&Menu::set_Caption> },
+    { "Checked", read<&Menu::Checked>, write<&Menu::set_Checked> },
+    { "Shortcut", [](const Menu& menu) -> Value { return menu.Shortcut() ? key_text(*menu.Shortcut()) : std::string(); } },
+};
+
+}  // namespace
+
 Value Menu::get(std::string_view property) const
 {
-    if (is_member(property, "Caption"))
-        return m_caption;
-    if (is_member(property, "Checked"))
-        return m_checked;
-    if (is_member(property, "Shortcut"))
-        return m_shortcut ? key_text(*m_shortcut) : std::string();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void Menu::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Caption"))
-        set_Caption(value.to_string());
-    else if (is_member(property, "Checked"))
-        set_Checked(value.to_bool());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/PictureBox.h"
 
+#include "platform/forms/Members.h"
+
 namespace platform::forms {
 
 void PictureBox::reset()
@@ -21,20 +23,25 @@ void PictureBox::set_BorderStyle(int style)
     changed(Aspect::style);
 }
 
+namespace {
+
+constexpr Property<PictureBox> k_properties[] = {
+    { "Picture", read<&PictureBox::Picture>, write<&PictureBox::set_Picture> },
+    { "BorderStyle", read<&PictureBox::BorderStyle> },
+};
+
+}  // namespace
+
 Value PictureBox::get(std::string_view property) const
 {
-    if (is_member(property, "Picture"))
-        return m_picture;
-    if (is_member(property, "BorderStyle"))
-        return m_border_style;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void PictureBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Picture"))
-        set_Picture(value.to_string());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

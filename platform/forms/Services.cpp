@@ -67,4 +67,9 @@ void print_html(std::string_view html, std::string_view title)
     backend().print_html(html, title);
 }
 
+void echo_program_start(std::string_view command_text, std::string_view style)
+{
+    backend().program_started(command_text, style);
+}
+
 }  // namespace platform::forms

@@ -32,4 +32,8 @@ std::vector<std::string> screen_fonts();
 // Prints an HTML page through the system's print dialog.
 void print_html(std::string_view html, std::string_view title);
 
+// Tells of a program start, with its window style's name; on the headless
+// backend it is echoed as start "COMMAND TEXT" STYLE.
+void echo_program_start(std::string_view command_text, std::string_view style);
+
 }  // namespace platform::forms

@@ -1,6 +1,7 @@
 #include "platform/forms/Slider.h"
 
 #include "platform/error/Error.h"
+#include "platform/forms/Members.h"
 
 #include <algorithm>
 
@@ -97,34 +98,30 @@ void Slider::key_pressed(KeyStroke stroke)
     }
 }
 
+namespace {
+
+constexpr Property<Slider> k_properties[] = {
+    { "Min", read<&Slider::Min>, write<&Slider::set_Min> },
+    { "Max", read<&Slider::Max>, write<&Slider::set_Max> },
+    { "Value", read<&Slider::Value>, write<&Slider::set_Value> },
+    { "SmallChange", read<&Slider::SmallChange> },
+    { "LargeChange", read<&Slider::LargeChange> },
+    { "TickStyle", read<&Slider::TickStyle> },
+    { "TickFrequency", read<&Slider::TickFrequency> },
+};
+
+}  // namespace
+
 forms::Value Slider::get(std::string_view property) const
 {
-    if (is_member(property, "Min"))
-        return m_min;
-    if (is_member(property, "Max"))
-        return m_max;
-    if (is_member(property, "Value"))
-        return m_value;
-    if (is_member(property, "SmallChange"))
-        return m_small_change;
-    if (is_member(property, "LargeChange"))
-        return m_large_change;
-    if (is_member(property, "TickStyle"))
-        return m_tick_style;
-    if (is_member(property, "TickFrequency"))
-        return m_tick_frequency;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void Slider::set(std::string_view property, const forms::Value& value)
 {
-    if (is_member(property, "Min"))
-        set_Min(value.to_int());
-    else if (is_member(property, "Max"))
-        set_Max(value.to_int());
-    else if (is_member(property, "Value"))
-        set_Value(value.to_int());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/error/Error.h"
+#include "platform/forms/Members.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Utf8.h"
 
@@ -28,7 +29,6 @@ void TextBox::reset()
     m_multi_line = false;
     m_scroll_bars = 0;
     m_max_length = 0;
-    m_password_char.clear();
     m_hide_selection = true;
 }
 
@@ -118,7 +118,7 @@ void TextBox::delete_forward()
 void TextBox::typed(int character)
 {
     if (character == ctrl_c || character == ctrl_x) {
-        if (m_sel_length > 0 && m_password_char.empty())
+        if (m_sel_length > 0)
             clipboard::set_text(SelText());
         if (character == ctrl_x && !m_locked && m_sel_length > 0)
             replace(m_sel_start, m_sel_length, "");
@@ -207,58 +207,38 @@ void TextBox::set_MaxLength(int count)
     m_max_length = count;
 }
 
-void TextBox::set_PasswordChar(std::string_view c)
-{
-    m_password_char = c;
-    changed(Aspect::style);
-}
-
 void TextBox::set_HideSelection(bool on)
 {
     m_hide_selection = on;
     changed(Aspect::style);
 }
 
+namespace {
+
+constexpr Property<TextBox> k_properties[] = {
+    { "Text", read<&TextBox::Text>, write<&TextBox::set_Text> },
+    { "SelStart", read<&TextBox::SelStart>, write<&TextBox::set_SelStart> },
+    { "SelLength", read<&TextBox::SelLength>, write<&TextBox::set_SelLength> },
+    { "SelText", read<&TextBox::SelText>, write<&TextBox::set_SelText> },
+    { "Locked", read<&TextBox::Locked>, write<&TextBox::set_Locked> },
+    { "MultiLine", read<&TextBox::MultiLine> },
+    { "ScrollBars", read<&TextBox::ScrollBars> },
+    { "MaxLength", read<&TextBox::MaxLength>, write<&TextBox::set_MaxLength> },
+    { "HideSelection", read<&TextBox::HideSelection> },
+};
+
+}  // namespace
+
 Value TextBox::get(std::string_view property) const
 {
-    if (is_member(property, "Text"))
-        return m_text;
-    if (is_member(property, "SelStart"))
-        return m_sel_start;
-    if (is_member(property, "SelLength"))
-        return m_sel_length;
-    if (is_member(property, "SelText"))
-        return SelText();
-    if (is_member(property, "Locked"))
-        return m_locked;
-    if (is_member(property, "MultiLine"))
-        return m_multi_line;
-    if (is_member(property, "ScrollBars"))
-        return m_scroll_bars;
-    if (is_member(property, "MaxLength"))
-        return m_max_length;
-    if (is_member(property, "PasswordChar"))
-        return m_password_char;
-    if (is_member(property, "HideSelection"))
-        return m_hide_selection;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void TextBox::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Text"))
-        set_Text(value.to_string());
-    else if (is_member(property, "SelStart"))
-        set_SelStart(value.to_int());
-    else if (is_member(property, "SelLength"))
-        set_SelLength(value.to_int());
-    else if (is_member(property, "SelText"))
-        set_SelText(value.to_string());
-    else if (is_member(property, "Locked"))
-        set_Locked(value.to_bool());
-    else if (is_member(property, "MaxLength"))
-        set_MaxLength(value.to_int());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

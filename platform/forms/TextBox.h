@@ -34,8 +34,6 @@ public:
     // The most characters the user can type; 0 for no limit.
     int MaxLength() const { return m_max_length; }
     void set_MaxLength(int length);
-    const std::string& PasswordChar() const { return m_password_char; }
-    void set_PasswordChar(std::string_view c);
     // False: the selection stays visible when the box loses the focus.
     bool HideSelection() const { return m_hide_selection; }
     void set_HideSelection(bool on);
@@ -66,7 +64,6 @@ private:
     bool m_multi_line = false;
     int m_scroll_bars = 0;
     int m_max_length = 0;
-    std::string m_password_char;
     bool m_hide_selection = true;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/forms/Timer.h"
 
 #include "platform/error/Error.h"
+#include "platform/forms/Members.h"
 
 namespace platform::forms {
 
@@ -18,18 +19,24 @@ void Timer::set_Interval(int milliseconds)
     changed(Aspect::timer);
 }
 
+namespace {
+
+constexpr Property<Timer> k_properties[] = {
+    { "Interval", read<&Timer::Interval>, write<&Timer::set_Interval> },
+};
+
+}  // namespace
+
 Value Timer::get(std::string_view property) const
 {
-    if (is_member(property, "Interval"))
-        return m_interval;
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     return Control::get(property);
 }
 
 void Timer::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "Interval"))
-        set_Interval(value.to_int());
-    else
+    if (!set_property(k_properties, *this, property, value))
         Control::set(property, value);
 }
 

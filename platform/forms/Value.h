@@ -22,7 +22,6 @@ public:
     bool is_empty() const { return std::holds_alternative<std::monostate>(m_value); }
     bool is_bool() const { return std::holds_alternative<bool>(m_value); }
     bool is_number() const { return std::holds_alternative<double>(m_value); }
-    bool is_string() const { return std::holds_alternative<std::string>(m_value); }
 
     // The value as text: empty as "", Booleans as True and False, numbers in
     // decimal (whole numbers without a decimal point).

@@ -1,6 +1,7 @@
 #include "platform/richtext/RichTextFormat.h"
 
 #include "platform/encoding/Charset.h"
+#include "platform/text/HexDigit.h"
 #include "platform/text/Utf8.h"
 
 #include <array>
@@ -113,8 +114,8 @@ private:
             unsigned value = 0;
             int digits = 0;
             ++m_pos;
-            while (digits < 2 && m_pos < m_bytes.size() && std::isxdigit(static_cast<unsigned char>(m_bytes[m_pos]))) {
-                value = value * 16 + hex_value(m_bytes[m_pos]);
+            while (digits < 2 && m_pos < m_bytes.size() && text::is_hex_digit(m_bytes[m_pos])) {
+                value = value * 16 + static_cast<unsigned>(text::hex_digit_value(m_bytes[m_pos]));
                 ++m_pos;
                 ++digits;
             }
@@ -177,11 +178,6 @@ private:
                 return true;
         }
         return false;
-    }
-
-    static unsigned hex_value(char c)
-    {
-        return std::isdigit(static_cast<unsigned char>(c)) ? unsigned(c - '0') : unsigned(std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
     }
 
     void emit_byte(State& state, unsigned char b)

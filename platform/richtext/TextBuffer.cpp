@@ -1,5 +1,6 @@
 #include "platform/richtext/TextBuffer.h"
 
+#include "platform/text/AsciiCase.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -364,7 +365,7 @@ const TextBuffer::Needle& TextBuffer::prepare(std::string_view needle)
     if (bytes_only) {
         for (char32_t c : m_needle.folded) {
             m_needle.lower += static_cast<char>(c);
-            m_needle.upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+            m_needle.upper += text::ascii_upper(static_cast<char>(c));
         }
     }
     return m_needle;

@@ -1,6 +1,7 @@
 #include "platform/shell/ProgramPath.h"
 
 #include "platform/files/DrivePath.h"
+#include "platform/text/AsciiCase.h"
 
 #include <cctype>
 #include <filesystem>
@@ -17,7 +18,7 @@ std::string drive_path_of(std::string_view native)
     auto part = relative.begin();
     if (relative.empty() || part == relative.end() || part->string().size() != 1 || !std::isalpha(part->string()[0]))
         return std::string(native);
-    std::string drive(1, static_cast<char>(std::toupper(part->string()[0])));
+    std::string drive(1, text::ascii_upper(part->string()[0]));
     drive += ":\\";
     bool first = true;
     for (++part; part != relative.end(); ++part) {

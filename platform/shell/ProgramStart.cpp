@@ -2,7 +2,7 @@
 
 #include "platform/error/Error.h"
 #include "platform/files/DrivePath.h"
-#include "platform/forms/ScriptDriver.h"
+#include "platform/forms/Services.h"
 #include "platform/shell/CommandText.h"
 #include "platform/shell/DocumentHandler.h"
 #include "platform/shell/Process.h"

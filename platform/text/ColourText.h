@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 // Colour text: "#" and the red, green and blue components (0 to 255) as two
 // upper-case hexadecimal digits each, seven characters in all ("#1E2D9E").
@@ -19,9 +17,5 @@ struct Rgb {
 // Throws platform::Error 5 when a component lies outside 0..255.
 std::string colour_text(int red, int green, int blue);
 std::string colour_text(const Rgb& colour);
-
-// The components of a text "#RRGGBB" (hexadecimal digits in either letter case);
-// nothing for any other text.
-std::optional<Rgb> parse_colour_text(std::string_view text);
 
 } // namespace platform::text

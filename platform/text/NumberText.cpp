@@ -1,6 +1,7 @@
 #include "platform/text/NumberText.h"
 
 #include "platform/error/Error.h"
+#include "platform/text/HexDigit.h"
 
 #include <array>
 #include <charconv>
@@ -17,17 +18,6 @@ bool is_skipped(char c)
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int digit_value(char c)
-{
-    if (is_digit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
 }
 
 [[noreturn]] void overflow()
@@ -47,8 +37,8 @@ double radix_value(std::string_view digits, int base)
 {
     double value = 0;
     for (char c : digits) {
-        int d = digit_value(c);
-        if (d >= base)
+        int d = hex_digit_value(c);
+        if (d < 0 || d >= base)
             break;
         value = value * base + d;
     }
@@ -159,7 +149,8 @@ std::optional<double> parse_number(std::string_view text, std::string_view decim
     if (text.size() >= 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h' || text[1] == 'O' || text[1] == 'o')) {
         int base = text[1] == 'H' || text[1] == 'h' ? 16 : 8;
         i = 2;
-        if (digits(i, [&](char c) { return digit_value(c) < base; }) == 0 || i != text.size())
+        auto in_base = [&](char c) { return hex_digit_value(c) >= 0 && hex_digit_value(c) < base; };
+        if (digits(i, in_base) == 0 || i != text.size())
             return std::nullopt;
         return number_text_value(text);
     }

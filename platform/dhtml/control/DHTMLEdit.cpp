@@ -1,11 +1,12 @@
 #include "platform/dhtml/control/DHTMLEdit.h"
 
 #include "platform/dhtml/ElementStyle.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/typing/Typing.h"
-#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Keys.h"
+#include "platform/forms/Members.h"
 #include "platform/forms/Services.h"
 #include "platform/text/Utf8.h"
 
@@ -15,8 +16,11 @@ namespace platform::dhtml {
 
 namespace {
 
+using forms::invoke;
 using forms::is_member;
+using forms::read;
 using forms::Value;
+using forms::write;
 
 // "activeElement.innerHTML" -> the element and "innerHTML".
 struct ElementPath {
@@ -37,54 +41,40 @@ std::optional<ElementPath> element_path(const Document& document, std::string_vi
     return std::nullopt;
 }
 
-struct ElementMember {
-    std::string_view name;
-    std::string (Element::*get)() const;
-    void (Element::*set)(std::string_view);
+// innerHTML as a script reads and puts it: without the code view's cache.
+constexpr auto k_inner_html = static_cast<std::string (Element::*)() const>(&Element::innerHTML);
+constexpr auto k_set_inner_html = static_cast<void (Element::*)(std::string_view)>(&Element::set_innerHTML);
+
+constexpr forms::Property<Element> k_element_members[] = {
+    { "innerHTML", read<k_inner_html>, write<k_set_inner_html> },
+    { "innerText", read<&Element::innerText>, write<&Element::set_innerText> },
+    { "id", read<&Element::id>, write<&Element::set_id> },
+    { "tagName", read<&Element::tagName> },
+    { "onclick", read<&Element::onclick>, write<&Element::set_onclick> },
+    { "ondblclick", read<&Element::ondblclick>, write<&Element::set_ondblclick> },
+    { "onkeypress", read<&Element::onkeypress>, write<&Element::set_onkeypress> },
+    { "onmousemove", read<&Element::onmousemove>, write<&Element::set_onmousemove> },
+    { "onmouseout", read<&Element::onmouseout>, write<&Element::set_onmouseout> },
 };
 
-constexpr ElementMember k_element_members[] = {
-    { "innerHTML", &Element::innerHTML, &Element::set_innerHTML },
-    { "innerText", &Element::innerText, &Element::set_innerText },
-    { "id", &Element::id, &Element::set_id },
-    { "tagName", &Element::tagName, nullptr },
-    { "onclick", &Element::onclick, &Element::set_onclick },
-    { "ondblclick", &Element::ondblclick, &Element::set_ondblclick },
-    { "onkeypress", &Element::onkeypress, &Element::set_onkeypress },
-    { "onmousemove", &Element::onmousemove, &Element::set_onmousemove },
-    { "onmouseout", &Element::onmouseout, &Element::set_onmouseout },
-};
-
-const ElementMember* element_member(std::string_view name)
-{
-    for (const ElementMember& member : k_element_members) {
-        if (is_member(name, member.name))
-            return &member;
-    }
-    return nullptr;
-}
-
-// The inline style members a script reads, as text; cssText is also written.
-struct StyleMember {
-    std::string_view name;
-    std::string (CssStyleDeclaration::*get)() const;
-};
-
+// The inline style members a script reads; cssText is also written.
 constexpr std::string_view k_style = "style.";
 
-constexpr StyleMember k_style_members[] = {
-    { "cssText", &CssStyleDeclaration::cssText },
-    { "lineHeight", &CssStyleDeclaration::lineHeight },
-    { "wordSpacing", &CssStyleDeclaration::wordSpacing },
-    { "letterSpacing", &CssStyleDeclaration::letterSpacing },
-    { "borderLeftColor", &CssStyleDeclaration::borderLeftColor },
-    { "borderRightColor", &CssStyleDeclaration::borderRightColor },
-    { "borderBottomColor", &CssStyleDeclaration::borderBottomColor },
-    { "borderTopColor", &CssStyleDeclaration::borderTopColor },
-    { "borderLeftWidth", &CssStyleDeclaration::borderLeftWidth },
-    { "borderRightWidth", &CssStyleDeclaration::borderRightWidth },
-    { "borderBottomWidth", &CssStyleDeclaration::borderBottomWidth },
-    { "borderTopWidth", &CssStyleDeclaration::borderTopWidth },
+constexpr forms::Property<ElementStyle> k_style_members[] = {
+    { "cssText", read<&ElementStyle::cssText>, write<&ElementStyle::set_cssText> },
+    { "lineHeight", read<&ElementStyle::lineHeight> },
+    { "wordSpacing", read<&ElementStyle::wordSpacing> },
+    { "letterSpacing", read<&ElementStyle::letterSpacing> },
+    { "textDecorationOverline", read<&ElementStyle::textDecorationOverline> },
+    { "textDecorationLineThrough", read<&ElementStyle::textDecorationLineThrough> },
+    { "borderLeftColor", read<&ElementStyle::borderLeftColor> },
+    { "borderRightColor", read<&ElementStyle::borderRightColor> },
+    { "borderBottomColor", read<&ElementStyle::borderBottomColor> },
+    { "borderTopColor", read<&ElementStyle::borderTopColor> },
+    { "borderLeftWidth", read<&ElementStyle::borderLeftWidth> },
+    { "borderRightWidth", read<&ElementStyle::borderRightWidth> },
+    { "borderBottomWidth", read<&ElementStyle::borderBottomWidth> },
+    { "borderTopWidth", read<&ElementStyle::borderTopWidth> },
 };
 
 // "style.cssText" -> "cssText"; nothing for a member that is not the style's.
@@ -95,43 +85,11 @@ std::optional<std::string_view> style_member_name(std::string_view member)
     return member.substr(k_style.size());
 }
 
-std::optional<Value> style_value(Element& element, std::string_view member)
-{
-    auto name = style_member_name(member);
-    if (!name)
-        return std::nullopt;
-    ElementStyle style = element.style();
-    if (is_member(*name, "textDecorationOverline"))
-        return Value(style.textDecorationOverline());
-    if (is_member(*name, "textDecorationLineThrough"))
-        return Value(style.textDecorationLineThrough());
-    for (const StyleMember& candidate : k_style_members) {
-        if (is_member(*name, candidate.name))
-            return Value((style.*candidate.get)());
-    }
-    return std::nullopt;
-}
-
-struct DocumentColour {
-    std::string_view name;
-    std::string (Document::*get)() const;
-    void (Document::*set)(std::string_view);
+constexpr forms::Property<Document> k_document_colours[] = {
+    { "bgColor", read<&Document::bgColor>, write<&Document::set_bgColor> },
+    { "alinkColor", read<&Document::alinkColor>, write<&Document::set_alinkColor> },
+    { "vlinkColor", read<&Document::vlinkColor>, write<&Document::set_vlinkColor> },
 };
-
-constexpr DocumentColour k_document_colours[] = {
-    { "bgColor", &Document::bgColor, &Document::set_bgColor },
-    { "alinkColor", &Document::alinkColor, &Document::set_alinkColor },
-    { "vlinkColor", &Document::vlinkColor, &Document::set_vlinkColor },
-};
-
-const DocumentColour* document_colour(std::string_view name)
-{
-    for (const DocumentColour& colour : k_document_colours) {
-        if (is_member(name, colour.name))
-            return &colour;
-    }
-    return nullptr;
-}
 
 constexpr std::string_view k_location_href = "parentWindow.location.href";
 
@@ -147,6 +105,35 @@ const OwnKey k_own_keys[] = {
     { { 'B', forms::shift::Ctrl }, [](editing::Editor& editor) { editor.exec_command(design_command::BOLD); } },
     { { 'I', forms::shift::Ctrl }, [](editing::Editor& editor) { editor.exec_command(design_command::ITALIC); } },
     { { 'U', forms::shift::Ctrl }, [](editing::Editor& editor) { editor.exec_command(design_command::UNDERLINE); } },
+};
+
+constexpr forms::Property<DHTMLEdit> k_properties[] = {
+    { "DocumentHTML", read<&DHTMLEdit::DocumentHTML>, write<&DHTMLEdit::set_DocumentHTML> },
+    { "IsDirty", read<&DHTMLEdit::IsDirty> },
+    { "CurrentDocumentPath", read<&DHTMLEdit::CurrentDocumentPath> },
+    { "ShowDetails", read<&DHTMLEdit::ShowDetails>, write<&DHTMLEdit::set_ShowDetails> },
+    { "DocumentTitle", read<&DHTMLEdit::DocumentTitle> },
+};
+
+// A method that takes one text and gives nothing: LoadDocument, LoadURL.
+template<void (DHTMLEdit::*method)(std::string_view)>
+Value with_text(DHTMLEdit& edit, const std::vector<Value>& args)
+{
+    (edit.*method)(args[0].to_string());
+    return {};
+}
+
+constexpr forms::Method<DHTMLEdit> k_methods[] = {
+    { "ExecCommand", 1,
+        [](DHTMLEdit& edit, const std::vector<Value>& args) { return edit.ExecCommand(args[0].to_int()); } },
+    { "ExecCommand", 3,
+        [](DHTMLEdit& edit, const std::vector<Value>& args) {
+            return edit.ExecCommand(args[0].to_int(), args[1].to_int(), args[2]);
+        } },
+    { "LoadDocument", 1, with_text<&DHTMLEdit::LoadDocument> },
+    { "LoadURL", 1, with_text<&DHTMLEdit::LoadURL> },
+    { "NewDocument", 0, invoke<&DHTMLEdit::NewDocument> },
+    { "PrintDocument", 0, invoke<&DHTMLEdit::PrintDocument> },
 };
 
 } // namespace
@@ -231,72 +218,49 @@ void DHTMLEdit::select(std::string_view text)
 
 Value DHTMLEdit::get(std::string_view property) const
 {
-    if (is_member(property, "DocumentHTML"))
-        return DocumentHTML();
-    if (is_member(property, "IsDirty"))
-        return IsDirty();
-    if (is_member(property, "CurrentDocumentPath"))
-        return CurrentDocumentPath();
-    if (is_member(property, "ShowDetails"))
-        return ShowDetails();
-    if (is_member(property, "DocumentTitle"))
-        return DocumentTitle();
+    if (auto value = get_property(k_properties, *this, property))
+        return *value;
     if (is_member(property, k_location_href))
         return m_engine.DOM().parentWindow().location().href();
-    if (const DocumentColour* colour = document_colour(property))
-        return (DOM().*colour->get)();
+    if (auto value = get_property(k_document_colours, DOM(), property))
+        return *value;
     if (auto path = element_path(DOM(), property)) {
-        if (const ElementMember* member = element_member(path->member))
-            return (path->element->*member->get)();
-        if (auto value = style_value(*path->element, path->member))
+        if (auto value = get_property(k_element_members, *path->element, path->member))
             return *value;
+        if (auto name = style_member_name(path->member)) {
+            ElementStyle style = path->element->style();
+            if (auto value = get_property(k_style_members, style, *name))
+                return *value;
+        }
     }
     return Control::get(property);
 }
 
 void DHTMLEdit::set(std::string_view property, const Value& value)
 {
-    if (is_member(property, "DocumentHTML"))
-        return set_DocumentHTML(value.to_string());
-    if (is_member(property, "ShowDetails"))
-        return set_ShowDetails(value.to_bool());
+    if (set_property(k_properties, *this, property, value))
+        return;
     if (is_member(property, k_location_href))
         return m_engine.DOM().parentWindow().location().set_href(value.to_string());
-    if (const DocumentColour* colour = document_colour(property))
-        return (DOM().*colour->set)(value.to_string());
+    if (set_property(k_document_colours, DOM(), property, value))
+        return;
     if (auto path = element_path(DOM(), property)) {
-        const ElementMember* member = element_member(path->member);
-        if (member && member->set)
-            return (path->element->*member->set)(value.to_string());
-        auto style_member = style_member_name(path->member);
-        if (style_member && is_member(*style_member, "cssText"))
-            return path->element->style().set_cssText(value.to_string());
+        if (set_property(k_element_members, *path->element, path->member, value))
+            return;
+        auto name = style_member_name(path->member);
+        const auto* style_member = name ? forms::find_member(k_style_members, *name) : nullptr;
+        if (style_member && style_member->set) {
+            ElementStyle style = path->element->style();
+            return style_member->set(style, value);
+        }
     }
     Control::set(property, value);
 }
 
 Value DHTMLEdit::call(std::string_view method, const std::vector<Value>& args)
 {
-    if (is_member(method, "ExecCommand") && args.size() == 1)
-        return ExecCommand(args[0].to_int());
-    if (is_member(method, "ExecCommand") && args.size() == 3)
-        return ExecCommand(args[0].to_int(), args[1].to_int(), args[2]);
-    if (is_member(method, "LoadDocument") && args.size() == 1) {
-        LoadDocument(args[0].to_string());
-        return {};
-    }
-    if (is_member(method, "LoadURL") && args.size() == 1) {
-        LoadURL(args[0].to_string());
-        return {};
-    }
-    if (is_member(method, "NewDocument") && args.empty()) {
-        NewDocument();
-        return {};
-    }
-    if (is_member(method, "PrintDocument") && args.empty()) {
-        PrintDocument();
-        return {};
-    }
+    if (auto result = call_method(k_methods, *this, method, args))
+        return *result;
     return Control::call(method, args);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/error/Error.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform::dhtml::editing {
 class Editor;
@@ -26,18 +28,29 @@ protected:
     editing::Editor& editor() { return *m_editor; }
     // Fills the controls from the editor's selection.
     virtual void fill() = 0;
-    // Runs an apply step; true when it went through.
+
+    // The design values the windows share: a fixed dialog with a close box,
+    // centred on the window that opened it, with the caption and the outer size
+    // in twips.
+    void design_window(std::string_view caption, int width, int height);
+    // The default button, with its caption, and Cancel below it, at the right
+    // edge from left.
+    void design_buttons(forms::CommandButton& confirm, std::string_view caption, forms::CommandButton& cancel, int left);
+    // What the default button does: runs the apply step, and closes the window
+    // when it went through.
     template<class Step>
-    bool attempt(Step step)
+    void apply(Step step)
     {
         try {
             step();
-            return true;
         } catch (const Error& error) {
             show_failure(error.description());
-            return false;
+            return;
         }
+        unload();
     }
+    // Cancel closes the window.
+    void Cancel_Click() { unload(); }
 
 private:
     void show_failure(const std::string& description);

@@ -14,13 +14,7 @@ FindDialog::FindDialog() : EditorDialog("FindDialog")
 
 void FindDialog::design()
 {
-    set_Caption("Find");
-    set_BorderStyle(forms::Border::fixed_dialog);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(forms::StartPosition::center_owner);
-    move(0, 0, 5400, 1800);
+    design_window("Find", 5400, 1800);
     Label1.set_Caption("Find what:");
     Label1.move(120, 180, 1000, 255);
     FindWhat.move(1140, 120, 2700, 315);
@@ -28,12 +22,7 @@ void FindDialog::design()
     MatchCase.move(120, 600, 1800, 255);
     WholeWord.set_Caption("Whole word");
     WholeWord.move(120, 900, 1800, 255);
-    FindNext.set_Default(true);
-    FindNext.set_Caption("Find Next");
-    FindNext.move(3960, 120, 1215, 375);
-    Cancel.set_Cancel(true);
-    Cancel.set_Caption("Cancel");
-    Cancel.move(3960, 600, 1215, 375);
+    design_buttons(FindNext, "Find Next", Cancel, 3960);
 }
 
 void FindDialog::fill()
@@ -51,11 +40,6 @@ void FindDialog::FindNext_Click()
     if (!editor().find_next(FindWhat.Text(), MatchCase.Value() == 1, WholeWord.Value() == 1))
         forms::message_box("Finished searching the document. \"" + FindWhat.Text() + "\" was not found.",
             forms::Buttons::ok, forms::Icon::information, Caption());
-}
-
-void FindDialog::Cancel_Click()
-{
-    unload();
 }
 
 }  // namespace platform::dhtml::dialogs

@@ -25,7 +25,6 @@ private:
     void design() override;
     void fill() override;
     void FindNext_Click();
-    void Cancel_Click();
 };
 
 }  // namespace platform::dhtml::dialogs

@@ -1,6 +1,6 @@
 #include "platform/dhtml/dialogs/FontDialog.h"
 
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/forms/Services.h"
 
@@ -14,13 +14,7 @@ FontDialog::FontDialog() : EditorDialog("FontDialog")
 
 void FontDialog::design()
 {
-    set_Caption("Font");
-    set_BorderStyle(forms::Border::fixed_dialog);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(forms::StartPosition::center_owner);
-    move(0, 0, 4800, 2520);
+    design_window("Font", 4800, 2520);
     Label1.set_Caption("Font:");
     Label1.move(120, 180, 900, 255);
     FontName.move(1080, 120, 2160, 315);
@@ -31,12 +25,7 @@ void FontDialog::design()
     Label3.set_Caption("Color:");
     Label3.move(120, 1140, 900, 255);
     FontColor.move(1080, 1080, 1200, 315);
-    OK.set_Default(true);
-    OK.set_Caption("OK");
-    OK.move(3360, 120, 1215, 375);
-    Cancel.set_Cancel(true);
-    Cancel.set_Caption("Cancel");
-    Cancel.move(3360, 600, 1215, 375);
+    design_buttons(OK, "OK", Cancel, 3360);
 }
 
 void FontDialog::fill()
@@ -60,7 +49,7 @@ void FontDialog::fill()
 void FontDialog::OK_Click()
 {
     namespace dc = design_command;
-    bool applied = attempt([&] {
+    apply([&] {
         editor().group([&] {
             if (!FontName.Text().empty() && FontName.Text() != m_shown_name)
                 editor().exec_command(dc::SETFONTNAME, FontName.Text());
@@ -70,13 +59,6 @@ void FontDialog::OK_Click()
                 editor().exec_command(dc::SETFORECOLOR, FontColor.Text());
         });
     });
-    if (applied)
-        unload();
-}
-
-void FontDialog::Cancel_Click()
-{
-    unload();
 }
 
 }  // namespace platform::dhtml::dialogs

@@ -27,7 +27,6 @@ private:
     void design() override;
     void fill() override;
     void OK_Click();
-    void Cancel_Click();
 
     // What the boxes showed when the window opened.
     std::string m_shown_name;

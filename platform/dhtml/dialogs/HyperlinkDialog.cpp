@@ -12,22 +12,11 @@ HyperlinkDialog::HyperlinkDialog() : EditorDialog("HyperlinkDialog")
 
 void HyperlinkDialog::design()
 {
-    set_Caption("Hyperlink");
-    set_BorderStyle(forms::Border::fixed_dialog);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(forms::StartPosition::center_owner);
-    move(0, 0, 5880, 1440);
+    design_window("Hyperlink", 5880, 1440);
     Label1.set_Caption("URL:");
     Label1.move(120, 180, 600, 255);
     Url.move(780, 120, 3540, 315);
-    OK.set_Default(true);
-    OK.set_Caption("OK");
-    OK.move(4440, 120, 1215, 375);
-    Cancel.set_Cancel(true);
-    Cancel.set_Caption("Cancel");
-    Cancel.move(4440, 600, 1215, 375);
+    design_buttons(OK, "OK", Cancel, 4440);
 }
 
 void HyperlinkDialog::fill()
@@ -38,13 +27,7 @@ void HyperlinkDialog::fill()
 
 void HyperlinkDialog::OK_Click()
 {
-    if (attempt([&] { editor().create_link(Url.Text()); }))
-        unload();
-}
-
-void HyperlinkDialog::Cancel_Click()
-{
-    unload();
+    apply([&] { editor().create_link(Url.Text()); });
 }
 
 }  // namespace platform::dhtml::dialogs

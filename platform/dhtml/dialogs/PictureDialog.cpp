@@ -13,25 +13,14 @@ PictureDialog::PictureDialog() : EditorDialog("PictureDialog")
 
 void PictureDialog::design()
 {
-    set_Caption("Picture");
-    set_BorderStyle(forms::Border::fixed_dialog);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(forms::StartPosition::center_owner);
-    move(0, 0, 5880, 1920);
+    design_window("Picture", 5880, 1920);
     Label1.set_Caption("Picture source:");
     Label1.move(120, 180, 1300, 255);
     Source.move(1440, 120, 2880, 315);
     Label2.set_Caption("Alternate text:");
     Label2.move(120, 660, 1300, 255);
     AlternateText.move(1440, 600, 2880, 315);
-    OK.set_Default(true);
-    OK.set_Caption("OK");
-    OK.move(4440, 120, 1215, 375);
-    Cancel.set_Cancel(true);
-    Cancel.set_Caption("Cancel");
-    Cancel.move(4440, 600, 1215, 375);
+    design_buttons(OK, "OK", Cancel, 4440);
 }
 
 void PictureDialog::fill()
@@ -45,13 +34,7 @@ void PictureDialog::fill()
 
 void PictureDialog::OK_Click()
 {
-    if (attempt([&] { editor().insert_image(Source.Text(), AlternateText.Text()); }))
-        unload();
-}
-
-void PictureDialog::Cancel_Click()
-{
-    unload();
+    apply([&] { editor().insert_image(Source.Text(), AlternateText.Text()); });
 }
 
 }  // namespace platform::dhtml::dialogs

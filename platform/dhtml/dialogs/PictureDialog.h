@@ -24,7 +24,6 @@ private:
     void design() override;
     void fill() override;
     void OK_Click();
-    void Cancel_Click();
 };
 
 }  // namespace platform::dhtml::dialogs

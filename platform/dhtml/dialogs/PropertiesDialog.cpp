@@ -14,13 +14,7 @@ PropertiesDialog::PropertiesDialog() : EditorDialog("PropertiesDialog")
 
 void PropertiesDialog::design()
 {
-    set_Caption("Properties");
-    set_BorderStyle(forms::Border::fixed_dialog);
-    set_MinButton(false);
-    set_MaxButton(false);
-    set_ShowInTaskbar(false);
-    set_StartUpPosition(forms::StartPosition::center_owner);
-    move(0, 0, 5880, 2160);
+    design_window("Properties", 5880, 2160);
     TagName.move(120, 120, 4200, 255);
     Label1.set_Caption("ID:");
     Label1.move(120, 540, 900, 255);
@@ -28,12 +22,7 @@ void PropertiesDialog::design()
     Label2.set_Caption("Style:");
     Label2.move(120, 1020, 900, 255);
     Style.move(1080, 960, 3240, 315);
-    OK.set_Default(true);
-    OK.set_Caption("OK");
-    OK.move(4440, 120, 1215, 375);
-    Cancel.set_Cancel(true);
-    Cancel.set_Caption("Cancel");
-    Cancel.move(4440, 600, 1215, 375);
+    design_buttons(OK, "OK", Cancel, 4440);
 }
 
 void PropertiesDialog::fill()
@@ -48,13 +37,7 @@ void PropertiesDialog::fill()
 
 void PropertiesDialog::OK_Click()
 {
-    if (attempt([&] { editor().set_element_properties(ElementId.Text(), Style.Text()); }))
-        unload();
-}
-
-void PropertiesDialog::Cancel_Click()
-{
-    unload();
+    apply([&] { editor().set_element_properties(ElementId.Text(), Style.Text()); });
 }
 
 }  // namespace platform::dhtml::dialogs

@@ -119,18 +119,6 @@ void justify(CommandContext& context, std::string_view align)
     });
 }
 
-bool justified(CommandContext& context, std::string_view align)
-{
-    const Position& start = context.selection.start();
-    if (!start.node)
-        return false;
-    Node& node = start_node(start);
-    for (Element* e = node.is_element() ? static_cast<Element*>(&node) : node.parentElement(); e; e = e->parentElement())
-        if (is_paragraph(e->tag()))
-            return text::equal_ignoring_ascii_case(e->attribute("align").value_or(""), align);
-    return false;
-}
-
 // The groups of paragraphs that share a place, in order.
 std::vector<std::vector<Element*>> grouped(const std::vector<Element*>& paragraphs, Node* (*place)(Element&))
 {
@@ -251,25 +239,11 @@ void make_list(CommandContext& context, Tag tag, std::string_view name)
     });
 }
 
-bool in_list(CommandContext& context, Tag tag)
-{
-    const Position& start = context.selection.start();
-    if (!start.node)
-        return false;
-    Node& node = start_node(start);
-    for (Element* e = node.is_element() ? static_cast<Element*>(&node) : node.parentElement(); e; e = e->parentElement())
-        if (e->tag() == Tag::ol || e->tag() == Tag::ul)
-            return e->tag() == tag;
-    return false;
-}
-
 }  // namespace
 
 void justify_left(CommandContext& context) { justify(context, "left"); }
 void justify_center(CommandContext& context) { justify(context, "center"); }
 void justify_right(CommandContext& context) { justify(context, "right"); }
-bool is_justified_center(CommandContext& context) { return justified(context, "center"); }
-bool is_justified_right(CommandContext& context) { return justified(context, "right"); }
 
 void indent(CommandContext& context)
 {
@@ -310,7 +284,5 @@ void outdent(CommandContext& context)
 
 void order_list(CommandContext& context) { make_list(context, Tag::ol, "OL"); }
 void unorder_list(CommandContext& context) { make_list(context, Tag::ul, "UL"); }
-bool is_ordered_list(CommandContext& context) { return in_list(context, Tag::ol); }
-bool is_unordered_list(CommandContext& context) { return in_list(context, Tag::ul); }
 
 }  // namespace platform::dhtml::editing::actions

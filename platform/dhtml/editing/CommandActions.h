@@ -16,9 +16,6 @@ namespace platform::dhtml::editing::actions {
 void bold(CommandContext& context);
 void italic(CommandContext& context);
 void underline(CommandContext& context);
-bool is_bold(CommandContext& context);
-bool is_italic(CommandContext& context);
-bool is_underlined(CommandContext& context);
 std::string font_name(CommandContext& context);
 std::string font_size(CommandContext& context);
 std::string fore_color(CommandContext& context);
@@ -30,20 +27,15 @@ void set_fore_color(CommandContext& context);
 std::string link_url(CommandContext& context);
 void create_link(CommandContext& context, std::string_view url);
 void unlink(CommandContext& context);
-bool is_link(CommandContext& context);
 
 // Paragraphs (BlockCommands.cpp).
 void justify_left(CommandContext& context);
 void justify_center(CommandContext& context);
 void justify_right(CommandContext& context);
-bool is_justified_center(CommandContext& context);
-bool is_justified_right(CommandContext& context);
 void indent(CommandContext& context);
 void outdent(CommandContext& context);
 void order_list(CommandContext& context);
 void unorder_list(CommandContext& context);
-bool is_ordered_list(CommandContext& context);
-bool is_unordered_list(CommandContext& context);
 
 // Tables (TableCommands.cpp).
 void insert_cell(CommandContext& context);
@@ -57,9 +49,7 @@ void split_cell(CommandContext& context);
 
 // Positioned elements (PositionCommands.cpp).
 void make_absolute(CommandContext& context);
-bool is_absolute(CommandContext& context);
 void lock_element(CommandContext& context);
-bool is_locked(CommandContext& context);
 void send_backward(CommandContext& context);
 void bring_forward(CommandContext& context);
 void send_below_text(CommandContext& context);

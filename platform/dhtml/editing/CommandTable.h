@@ -33,14 +33,12 @@ enum class CommandEffect {
 };
 
 // One command: its number, its name (without the DECMD_ prefix), what running it
-// does (action), whether it is on for the selection (state: bold text, a
-// numbered list...) and what it reads (value).
+// does (action) and what it reads (value).
 struct CommandDefinition {
     int number;
     std::string_view name;
     CommandEffect effect;
     void (*action)(CommandContext&);
-    bool (*state)(CommandContext&);
     std::string (*value)(CommandContext&);
 };
 

@@ -22,25 +22,6 @@ Clipboard& clipboard_of(CommandContext& context)
     return *clipboard;
 }
 
-// Plain text as HTML: characters escaped, each line end a BR.
-std::string text_as_html(std::string_view text)
-{
-    std::string html;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            html += "<BR>";
-            continue;
-        }
-        std::size_t next = text.find_first_of("\r\n", i);
-        std::size_t end = next == std::string_view::npos ? text.size() : next;
-        append_escaped_text(html, text.substr(i, end - i));
-        i = end - 1;
-    }
-    return html;
-}
-
 }  // namespace
 
 void copy(CommandContext& context)

@@ -195,15 +195,6 @@ std::optional<std::string> Editor::exec_command(int command, std::string_view va
     return std::nullopt;
 }
 
-bool Editor::query_state(int command)
-{
-    const CommandDefinition* definition = find_command(command);
-    if (!definition || !definition->state)
-        return false;
-    CommandContext context { *this, document(), selection(), {} };
-    return definition->state(context);
-}
-
 template<class Action>
 void Editor::apply(Action action)
 {

@@ -73,9 +73,6 @@ public:
     // an unknown number or a value the command refuses throws platform::Error
     // and leaves the page as it was.
     std::optional<std::string> exec_command(int command, std::string_view value = {});
-    // Whether a command is on for the selection (bold text, a centred
-    // paragraph...); false for commands without such a state.
-    bool query_state(int command);
 
     // What the control's windows apply, each one undo step: a link over the
     // selection (at a caret, a new link showing its address), an image over

@@ -266,10 +266,6 @@ void underline(CommandContext& context)
         toggle(context, { "u" }, "U");
 }
 
-bool is_bold(CommandContext& context) { return all_within(context.selection, { "b", "strong" }); }
-bool is_italic(CommandContext& context) { return all_within(context.selection, { "i", "em" }); }
-bool is_underlined(CommandContext& context) { return all_within(context.selection, { "u" }); }
-
 std::string font_name(CommandContext& context)
 {
     return shown_value(context, shown_face);
@@ -321,11 +317,6 @@ std::string link_url(CommandContext& context)
         if (auto href = link->attribute("href"))
             return *href;
     return {};
-}
-
-bool is_link(CommandContext& context)
-{
-    return all_within(context.selection, { "a" });
 }
 
 void create_link(CommandContext& context, std::string_view url)

@@ -77,12 +77,6 @@ void make_absolute(CommandContext& context)
     rewrite(context, [&]() -> Element& { return set_style_property(element, "position", absolute(element) ? "" : "absolute"); });
 }
 
-bool is_absolute(CommandContext& context)
-{
-    Element* element = selected_element(context.selection);
-    return element && absolute(*element);
-}
-
 void reshape(CommandContext& context, Element& element, const ElementBox& box)
 {
     if (element.attribute(k_lock_attribute))
@@ -122,12 +116,6 @@ void lock_element(CommandContext& context)
     else
         put_attribute(attributes, k_lock_attribute, "true");
     rewrite(context, [&]() -> Element& { return replace_attributes(element, attributes); });
-}
-
-bool is_locked(CommandContext& context)
-{
-    Element* element = selected_element(context.selection);
-    return element && element->attribute(k_lock_attribute).has_value();
 }
 
 void send_backward(CommandContext& context)

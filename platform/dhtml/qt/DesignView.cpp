@@ -1,8 +1,8 @@
 #include "platform/dhtml/qt/DesignView.h"
 
 #include "platform/dhtml/DesignEngine.h"
-#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Clipboard.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/qt/PageSchemeHandler.h"
 #include "platform/dhtml/qt/RequestFilter.h"

@@ -1,6 +1,7 @@
 #include "platform/dhtml/style/CssColour.h"
 
 #include "platform/dhtml/style/CssNumber.h"
+#include "platform/text/HexDigit.h"
 #include "platform/text/Utf8.h"
 
 #include <algorithm>
@@ -41,16 +42,11 @@ constexpr std::array<std::string_view, 179> colour_names = {
 };
 // clang-format on
 
-bool is_hex_digit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 bool is_hex_colour(std::string_view text)
 {
     std::size_t digits = text.size() - 1;
     return text[0] == '#' && (digits == 3 || digits == 4 || digits == 6 || digits == 8)
-        && std::all_of(text.begin() + 1, text.end(), is_hex_digit);
+        && std::all_of(text.begin() + 1, text.end(), platform::text::is_hex_digit);
 }
 
 // The arguments of a colour function, split at commas, blanks and the slash before alpha.

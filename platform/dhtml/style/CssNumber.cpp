@@ -1,5 +1,7 @@
 #include "platform/dhtml/style/CssNumber.h"
 
+#include "platform/text/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -61,8 +63,7 @@ std::optional<CssNumber> parse_css_number(std::string_view text)
     std::string_view unit = text.substr(i);
     if (unit != "%" && !std::all_of(unit.begin(), unit.end(), is_letter))
         return std::nullopt;
-    for (char c : unit)
-        result.unit += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    result.unit = platform::text::ascii_lower(unit);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/ScriptString.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/UserInput.h"
+#include "platform/forms/headless/ScriptDriver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -211,6 +212,23 @@ void HeadlessBackend::run_modal(Form& form)
 {
     if (m_modal_runner)
         m_modal_runner([&form] { return !form.loaded() || !form.Visible() || Application::current().finished(); });
+}
+
+int HeadlessBackend::run_script(Application& application, const std::string& script, const std::function<void()>& start)
+{
+    ScriptDriver driver(application, *this, std::cout, std::cerr);
+    if (!driver.load_file(script))
+        return exit_status::script_error;
+    set_echo(&std::cout);
+    if (int status = driver.run_before_start(); status != exit_status::normal)
+        return status;
+    start();
+    return driver.run();
+}
+
+void HeadlessBackend::program_started(std::string_view command_text, std::string_view style)
+{
+    echo("start " + quote(command_text) + " " + std::string(style));
 }
 
 int HeadlessBackend::run(Application& application)

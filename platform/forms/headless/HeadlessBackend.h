@@ -82,6 +82,9 @@ public:
     // modeless one would and the show returns.
     void run_modal(Form& form) override;
     void quit() override { }
+    // Runs the script through the script driver, answers and echo included.
+    int run_script(Application& application, const std::string& script, const std::function<void()>& start) override;
+    void program_started(std::string_view command_text, std::string_view style) override;
 
     // What runs while a window is shown modal: given "done", it goes on with
     // the user's input (the script's lines) until done() holds.

@@ -2,8 +2,8 @@
 
 #include "platform/files/DrivePath.h"
 #include "platform/forms/qt/QtText.h"
+#include "platform/text/AsciiCase.h"
 
-#include <cctype>
 
 namespace platform::forms::qt {
 
@@ -43,7 +43,7 @@ std::string program_path(const std::string& native)
         std::string folder = platform::files::drive_folder(letter);
         if (native.size() > folder.size() && native.compare(0, folder.size(), folder) == 0
             && native[folder.size()] == '/') {
-            std::string path = std::string(1, static_cast<char>(std::toupper(letter))) + ":";
+            std::string path = std::string(1, platform::text::ascii_upper(letter)) + ":";
             for (char c : native.substr(folder.size()))
                 path += c == '/' ? '\\' : c;
             return path;

@@ -135,7 +135,6 @@ void TextBoxPeer::apply_style()
     }
     auto* line = static_cast<QLineEdit*>(widget());
     line->setReadOnly(m_box.Locked());
-    line->setEchoMode(m_box.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 void TextBoxPeer::selection_moved()

@@ -5,42 +5,20 @@
 #include "platform/files/DrivePath.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/headless/HeadlessBackend.h"
+#include "tests/support/TemporaryRoot.h"
 #include "tests/support/UserLocale.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 
 namespace editor::testing {
 
-// A fresh run-time root for each test: drive C is its folder c/.
-class TemporaryRoot {
-public:
-    TemporaryRoot()
-    {
-        m_path = std::filesystem::temp_directory_path()
-            / ("tessary-editor-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "-"
-                + std::to_string(std::random_device {}()));
-        std::filesystem::create_directories(m_path / "c");
-        setenv("TESSARY_ROOT", m_path.c_str(), 1);
-    }
-    ~TemporaryRoot()
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using tessary_test::TemporaryRoot;
 
 // The native path of a drive path under the test's root.
 inline std::filesystem::path native(std::string_view drive_path)

@@ -21,6 +21,11 @@ std::ostream& operator<<(std::ostream& out, const Build& build)
 class Launcher : public InstallerTest, public ::testing::WithParamInterface<Build> {
 protected:
     tessary_test::ProgramRun run() { return run_script(GetParam().program, ""); }
+    // What a run that starts the target echoes.
+    std::string start_line() const
+    {
+        return "start \"C:\\\\Program files\\\\Brenix HTML Editor\\\\\\\\" + GetParam().target + "\" normal_focus\n";
+    }
 };
 
 TEST_P(Launcher, StartsItsTargetFromTheInstallationFolder)
@@ -29,8 +34,7 @@ TEST_P(Launcher, StartsItsTargetFromTheInstallationFolder)
     put(std::string(k_folder) + "\\" + GetParam().target);
     tessary_test::ProgramRun finished = run();
     EXPECT_EQ(finished.status, 0);
-    EXPECT_EQ(finished.output,
-        "start \"C:\\\\Program files\\\\Brenix HTML Editor\\\\\\\\" + GetParam().target + "\" normal_focus\n");
+    EXPECT_EQ(finished.output, start_line());
     EXPECT_EQ(entry_attributes(), GetParam().entry_attributes_at_end);
 }
 
@@ -63,7 +67,11 @@ TEST_P(Launcher, StartsTheTargetAgainAtEachRun)
 {
     write_entry("C:\\Program files\\Brenix HTML Editor\\");
     put(std::string(k_folder) + "\\" + GetParam().target);
-    EXPECT_EQ(run().output, run().output);
+    for (int at = 1; at <= 2; ++at) {
+        tessary_test::ProgramRun finished = run();
+        EXPECT_EQ(finished.status, 0) << "run " << at;
+        EXPECT_EQ(finished.output, start_line()) << "run " << at;
+    }
     EXPECT_EQ(entry_attributes(), GetParam().entry_attributes_at_end);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/error/Error.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,8 @@
 // empty class registry.
 class ComFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessary-com-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("TESSARY_ROOT", m_root.c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        unsetenv("TESSARY_ROOT");
-        std::filesystem::remove_all(m_root);
-    }
-
-    std::string m_root;
+    tessary_test::TemporaryRoot m_temporary_root { "tessary-com" };
+    std::string m_root = m_temporary_root.path().string();
 };
 
 // The error that call throws; number 0 when it throws none.

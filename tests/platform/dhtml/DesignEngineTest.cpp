@@ -3,6 +3,7 @@
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DocumentObserver.h"
 #include "platform/error/Error.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -94,21 +95,16 @@ class Engine : public testing::Test {
 protected:
     Engine()
     {
-        m_root = std::filesystem::temp_directory_path() /
-                 ("dhtml-engine-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_root / "c" / "Calyra");
-        ::setenv("TESSARY_ROOT", m_root.c_str(), 1);
+        std::filesystem::create_directories(m_root.path() / "c" / "Calyra");
         engine.add_observer(counter);
     }
-    ~Engine() override { std::filesystem::remove_all(m_root); }
 
     void write(const std::string& relative, const std::string& bytes)
     {
-        std::ofstream(m_root / relative, std::ios::binary) << bytes;
+        std::ofstream(m_root.path() / relative, std::ios::binary) << bytes;
     }
 
-    std::filesystem::path m_root;
+    tessary_test::TemporaryRoot m_root { "dhtml-engine" };
     DesignEngine engine;
     Counter counter;
 };

@@ -107,9 +107,9 @@ TEST_F(ObjectModel, InnerTextReadsWhatAReaderSees)
 
 TEST_F(ObjectModel, InnerTextPutEscapesMarkupAndBreaksLines)
 {
-    first_paragraph().set_innerText("a < b & c\r\nnext");
-    EXPECT_EQ(first_paragraph().innerHTML(), "a &lt; b &amp; c<BR>next");
-    EXPECT_EQ(first_paragraph().innerText(), "a < b & c\r\nnext");
+    first_paragraph().set_innerText("a < b & c\xC2\xA0" "d\r\nnext");
+    EXPECT_EQ(first_paragraph().innerHTML(), "a &lt; b &amp; c&nbsp;d<BR>next");
+    EXPECT_EQ(first_paragraph().innerText(), "a < b & c\xC2\xA0" "d\r\nnext");
     EXPECT_EQ(recorder.count, 1);
 }
 

@@ -25,7 +25,6 @@ const std::vector<std::pair<std::string, std::function<void(const std::string&)>
     { "delete_file", [](const std::string& path) { delete_file(path); } },
     { "copy_file to", [](const std::string& path) { copy_file("C:\\ok\\source.txt", path); } },
     { "copy_file from", [](const std::string& path) { copy_file(path, "C:\\ok\\copy.txt"); } },
-    { "rename_file to", [](const std::string& path) { rename_file("C:\\ok\\source.txt", path); } },
     { "replace_file to", [](const std::string& path) { replace_file("C:\\ok\\source.txt", path); } },
     { "file_length", [](const std::string& path) { file_length(path); } },
     { "get_attributes", [](const std::string& path) { get_attributes(path); } },

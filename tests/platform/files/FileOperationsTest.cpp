@@ -96,40 +96,6 @@ TEST_F(FileOperationsTest, FileLength)
     EXPECT_EQ(error_of([] { file_length("C:\\folder"); }), error_number::file_not_found);
 }
 
-TEST_F(FileOperationsTest, RenameMovesNameAndFlags)
-{
-    write_file("C:\\old.txt", "x");
-    set_attributes("C:\\old.txt", attribute::hidden);
-    rename_file("C:\\OLD.txt", "C:\\new.txt");
-    EXPECT_FALSE(std::filesystem::exists(on_c("old.txt")));
-    EXPECT_EQ(read_file("C:\\new.txt"), "x");
-    EXPECT_EQ(get_attributes("C:\\new.txt"), attribute::hidden);
-
-    rename_file("C:\\new.txt", "C:\\New.TXT");  // letter case only
-    EXPECT_TRUE(std::filesystem::exists(on_c("New.TXT")));
-    EXPECT_FALSE(std::filesystem::exists(on_c("new.txt")));
-    EXPECT_EQ(get_attributes("C:\\new.txt"), attribute::hidden);
-}
-
-TEST_F(FileOperationsTest, RenameOfAFolderCarriesTheFlagsBelowIt)
-{
-    std::filesystem::create_directory(on_c("a"));
-    write_file("C:\\a\\inner.txt", "x");
-    set_attributes("C:\\a\\inner.txt", attribute::system);
-    rename_file("C:\\a", "C:\\b");
-    EXPECT_EQ(get_attributes("C:\\b\\inner.txt"), attribute::system);
-}
-
-TEST_F(FileOperationsTest, RenameFailures)
-{
-    write_file("C:\\one.txt", "1");
-    write_file("C:\\two.txt", "2");
-    EXPECT_EQ(error_of([] { rename_file("C:\\one.txt", "C:\\TWO.txt"); }), error_number::file_already_exists);
-    EXPECT_EQ(error_of([] { rename_file("C:\\missing.txt", "C:\\three.txt"); }), error_number::file_not_found);
-    EXPECT_EQ(error_of([] { rename_file("C:\\one.txt", "C:\\nowhere\\three.txt"); }), error_number::path_not_found);
-    EXPECT_EQ(read_file("C:\\two.txt"), "2");
-}
-
 TEST_F(FileOperationsTest, ReplaceIsTheSafeSave)
 {
     write_file("C:\\Page.htm", "old");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/error/Error.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,6 @@
 // Points TESSARY_ROOT at a fresh temporary folder holding an empty drive C:.
 class FilesFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessary-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("TESSARY_ROOT", m_root.c_str(), 1);
-        std::filesystem::create_directory(m_root + "/c");
-    }
-
-    void TearDown() override
-    {
-        unsetenv("TESSARY_ROOT");
-        std::filesystem::permissions(m_root, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        std::filesystem::remove_all(m_root);
-    }
-
     // A file under the drive folder of C:, relative path with slashes.
     std::string on_c(const std::string& relative) const { return m_root + "/c/" + relative; }
 
@@ -36,7 +21,8 @@ protected:
         std::ofstream(native, std::ios::binary) << bytes;
     }
 
-    std::string m_root;
+    tessary_test::TemporaryRoot m_temporary_root { "tessary-files" };
+    std::string m_root = m_temporary_root.path().string();
 };
 
 // The error number that call fails with, 0 when it succeeds.

@@ -5,11 +5,11 @@
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/headless/HeadlessBackend.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -20,23 +20,16 @@ namespace forms_test {
 class FormsFixture : public ::testing::Test {
 protected:
     explicit FormsFixture(OnRuntimeError on_error = OnRuntimeError::keep_running)
-        : m_root(std::filesystem::temp_directory_path() / ("forms-test-" + std::to_string(::getpid())))
     {
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "c" / "Program Files" / "Tools");
-        std::filesystem::create_directories(m_root / "c" / "Calyra");
-        std::filesystem::create_directories(m_root / "d");
-        ::setenv("TESSARY_ROOT", m_root.c_str(), 1);
+        std::filesystem::create_directories(root() / "c" / "Program Files" / "Tools");
+        std::filesystem::create_directories(root() / "c" / "Calyra");
+        std::filesystem::create_directories(root() / "d");
         auto backend = std::make_unique<HeadlessBackend>();
         m_backend = backend.get();
         m_app = std::make_unique<Application>("Forms Test", "", on_error, std::move(backend));
     }
 
-    ~FormsFixture() override
-    {
-        m_app.reset();
-        std::filesystem::remove_all(m_root);
-    }
+    ~FormsFixture() override { m_app.reset(); }
 
     HeadlessBackend& backend() { return *m_backend; }
     Application& app() { return *m_app; }
@@ -57,10 +50,10 @@ protected:
         return logged;
     }
 
-    const std::filesystem::path& root() const { return m_root; }
+    const std::filesystem::path& root() const { return m_root.path(); }
 
 private:
-    std::filesystem::path m_root;
+    tessary_test::TemporaryRoot m_root { "forms-test" };
     HeadlessBackend* m_backend = nullptr;
     std::unique_ptr<Application> m_app;
 };

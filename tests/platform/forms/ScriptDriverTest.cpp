@@ -1,7 +1,7 @@
 #include "tests/platform/forms/FormsFixture.h"
 
-#include "platform/forms/ScriptDriver.h"
 #include "platform/forms/Services.h"
+#include "platform/forms/headless/ScriptDriver.h"
 
 #include <ostream>
 #include <sstream>

@@ -4,6 +4,7 @@
 #include "platform/files/FileContent.h"
 #include "platform/files/Attributes.h"
 #include "platform/richtext/RichTextFormat.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,6 @@ using platform::files::write_file;
 
 class RichTextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessary-richtext-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("TESSARY_ROOT", m_root.c_str(), 1);
-        std::filesystem::create_directory(m_root + "/c");
-    }
-    void TearDown() override
-    {
-        unsetenv("TESSARY_ROOT");
-        std::filesystem::remove_all(m_root);
-    }
-
     template <typename Call>
     static int error_of(Call call)
     {
@@ -41,7 +28,8 @@ protected:
         return 0;
     }
 
-    std::string m_root;
+    tessary_test::TemporaryRoot m_temporary_root { "tessary-richtext" };
+    std::string m_root = m_temporary_root.path().string();
 };
 
 TEST_F(RichTextFileTest, TheInstallationEntryBytes)

@@ -2,6 +2,7 @@
 
 #include "platform/files/DrivePath.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,34 +16,15 @@
 // Helpers of the tests of program starts and of the programs that make them.
 namespace tessary_testing {
 
-// A fresh run-time root for a test: TESSARY_ROOT points at it while it lives,
-// and drive C is its folder c/.
-class TemporaryRoot {
+// The shared temporary root (tests/support/TemporaryRoot.h), with the native
+// path of a drive path under it.
+class TemporaryRoot : public tessary_test::TemporaryRoot {
 public:
     TemporaryRoot()
+        : tessary_test::TemporaryRoot("tessary-installer")
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessary-installer-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp");
-        m_path = pattern;
-        std::filesystem::create_directories(m_path / "c");
-        setenv("TESSARY_ROOT", m_path.c_str(), 1);
     }
-    ~TemporaryRoot()
-    {
-        unsetenv("TESSARY_ROOT");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryRoot(const TemporaryRoot&) = delete;
-    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    // The native path of a drive path under this root.
     std::filesystem::path native(std::string_view drive_path) const { return platform::files::native_path(drive_path); }
-
-private:
-    std::filesystem::path m_path;
 };
 
 inline void write_native(const std::filesystem::path& path, std::string_view bytes)

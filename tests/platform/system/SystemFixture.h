@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TemporaryRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,20 +17,11 @@ class SystemFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessary-system-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("TESSARY_ROOT", m_root.c_str(), 1);
         unsetenv("TESSARY_WINDOWS_VERSION");
         std::filesystem::create_directories(system_folder());
     }
 
-    void TearDown() override
-    {
-        unsetenv("TESSARY_ROOT");
-        unsetenv("TESSARY_WINDOWS_VERSION");
-        std::filesystem::remove_all(m_root);
-    }
+    void TearDown() override { unsetenv("TESSARY_WINDOWS_VERSION"); }
 
     std::string system_folder() const { return m_root + "/c/WINDOWS/system32"; }
 
@@ -45,5 +38,6 @@ protected:
         std::ofstream(native, std::ios::binary) << bytes;
     }
 
-    std::string m_root;
+    tessary_test::TemporaryRoot m_temporary_root { "tessary-system" };
+    std::string m_root = m_temporary_root.path().string();
 };

@@ -28,20 +28,6 @@ TEST(ColourText, WritesTwoUpperCaseHexDigitsPerComponent)
     }
 }
 
-TEST(ColourText, ParsesBackEveryWrittenText)
-{
-    for (const auto& c : colour_cases)
-        EXPECT_EQ(parse_colour_text(c.text), c.colour) << c.text;
-    EXPECT_EQ(parse_colour_text("#1e2d9e"), (Rgb { 30, 45, 158 }));
-}
-
-TEST(ColourText, RefusesOtherTexts)
-{
-    for (const char* text :
-        { "", "#", "#FFF", "FF8000", "#FF800", "#FF80000", "#GG0000", " #FF8000", "#FF 800", "red" })
-        EXPECT_EQ(parse_colour_text(text), std::nullopt) << text;
-}
-
 TEST(ColourText, AComponentOutsideTheByteRangeFails)
 {
     EXPECT_THROW(colour_text(256, 0, 0), platform::Error);

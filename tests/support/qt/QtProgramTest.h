@@ -4,6 +4,7 @@
 #include "platform/forms/qt/FormWindowPeer.h"
 #include "platform/forms/qt/QtBackend.h"
 #include "platform/forms/qt/WidgetPeer.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace tessary_test {
 
@@ -23,11 +23,7 @@ namespace tessary_test {
 class QtProgramTest : public ::testing::Test {
 protected:
     QtProgramTest(const std::string& program, const std::string& command_line, platform::forms::OnRuntimeError on_error)
-        : m_root(std::filesystem::temp_directory_path() / ("qt-program-test-" + std::to_string(::getpid())))
     {
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "c");
-        ::setenv("TESSARY_ROOT", m_root.c_str(), 1);
         m_app = std::make_unique<platform::forms::Application>(
             program, command_line, on_error, std::make_unique<platform::forms::qt::QtBackend>());
     }
@@ -36,12 +32,11 @@ protected:
     {
         m_app.reset();
         settle();
-        std::filesystem::remove_all(m_root);
     }
 
     platform::forms::Application& app() { return *m_app; }
     // The folder of drive C:.
-    std::filesystem::path drive_c() const { return m_root / "c"; }
+    std::filesystem::path drive_c() const { return m_root.path() / "c"; }
 
     // Lets posted events, deferred deletions and zero timers run.
     static void settle()
@@ -83,7 +78,7 @@ protected:
     static QColor colour_at(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
 
 private:
-    std::filesystem::path m_root;
+    TemporaryRoot m_root { "qt-program-test" };
     std::unique_ptr<platform::forms::Application> m_app;
 };
 

@@ -3,7 +3,7 @@
 // its output must match the expected text.
 
 #include "ColourFixture.h"
-#include "platform/forms/ScriptDriver.h"
+#include "platform/forms/headless/ScriptDriver.h"
 
 #include <sstream>
 

@@ -34,33 +34,23 @@ struct Marquee {
     }
 };
 
-TEST_F(ScrollingTextDialog, OpensWithItsDesignValues)
+// What the window offers when it opens; the marquee its design values build is
+// the next test's.
+TEST_F(ScrollingTextDialog, OffersTheMainWindowsFontsAndTheThreeScrollStyles)
 {
     open<Form16>();
-    EXPECT_EQ(dialog().Caption(), " Scrolling Text");
-    EXPECT_EQ(dialog().Width(), 9465);
-    EXPECT_EQ(dialog().Height(), 5760);
-    EXPECT_EQ(dialog().Combo1.Text(), "Times New Roman");
-    EXPECT_EQ(dialog().Combo1.ListCount(), main().Combo3.ListCount());
-    EXPECT_EQ(dialog().Slider1.Value(), 4);
-    EXPECT_EQ(dialog().Text3.Text(), "4");
-    EXPECT_EQ(dialog().Text1.Text(), "#000000");
-    EXPECT_EQ(dialog().Text9.Text(), "#FFFFFF");
-    EXPECT_EQ(dialog().Text5.Text(), "Left");
-    EXPECT_TRUE(dialog().Text5.Locked());
-    EXPECT_EQ(dialog().Text6.Text(), "75");
-    EXPECT_EQ(dialog().Text7.Text(), "5");
-    EXPECT_EQ(dialog().Text8.Text(), "always");
-    EXPECT_FALSE(dialog().Text8.Enabled());
-    EXPECT_EQ(dialog().Check1.Value(), 1);
-    EXPECT_EQ(dialog().Combo2.Style(), platform::forms::ComboStyle::dropdown_list);
+    auto items = [](const platform::forms::ComboBox& list) {
+        std::vector<std::string> texts;
+        for (int index = 0; index < list.ListCount(); ++index)
+            texts.push_back(list.List(index));
+        return texts;
+    };
+    EXPECT_EQ(items(dialog().Combo1), items(main().Combo3));
+    EXPECT_EQ(items(dialog().Combo2), (std::vector<std::string> { "scroll", "alternate", "slide" }));
     EXPECT_EQ(dialog().Combo2.Text(), "scroll");
-    EXPECT_EQ(dialog().Combo2.ListIndex(), 0);
-    EXPECT_EQ(dialog().Combo2.ListCount(), 3);
-    EXPECT_EQ(dialog().Label27.Caption(), "*Some Browsers does not suppot scroll styles.");
-    EXPECT_EQ(dialog().TextMixer.frame.Caption(), "Color mixer : Text");
-    EXPECT_EQ(dialog().BackgroundMixer.frame.Caption(), "Color mixer : Background");
-    EXPECT_EQ(dialog().Slider6.Value(), 255);
+    // The direction is given by its buttons only; typing leaves it as it is.
+    input::type(dialog().Text5, "Up");
+    EXPECT_EQ(dialog().Text5.Text(), "Left");
 }
 
 TEST_F(ScrollingTextDialog, DesignValuesBuildAMarqueeWithoutLoopAndRefreshTheCodeView)

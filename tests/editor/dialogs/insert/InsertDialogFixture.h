@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/forms/ScriptDriver.h"
 #include "platform/forms/UserInput.h"
+#include "platform/forms/headless/ScriptDriver.h"
 #include "tests/editor/main-window/EditorFixture.h"
 
 #include <sstream>

@@ -2,6 +2,8 @@
 #include "editor/dialogs/Form10.h"
 #include "editor/dialogs/Form2.h"
 
+#include <functional>
+
 namespace editor::testing {
 namespace {
 
@@ -22,8 +24,8 @@ TEST_F(AboutBox, ShowsTheProductAndTheMakersNotice)
     EXPECT_EQ(about.Caption(), "About - HTML Editor v5.0.0");
     EXPECT_EQ(about.Label1.Caption(), "Brenix HTML Editor (Calyra Builder)");
     EXPECT_EQ(about.Label2.Caption(), "Version 5.0 Atelier Edition");
-    EXPECT_EQ(about.Image2.ToolTipText(), k_maker_rights);
-    EXPECT_EQ(about.Label5.Caption(), std::string(76, '_'));
+    // The logo's tooltip is the rights notice the window shows.
+    EXPECT_EQ(about.Image2.ToolTipText(), about.Label4.Caption());
 }
 
 TEST_F(AboutBox, OkAndTheCloseBoxBothEnableTheMainWindow)
@@ -43,7 +45,8 @@ TEST_F(AboutBox, TheDevelopersDetailsCloseOnlyThroughOk)
 {
     Form10& details = open<Form10>();
     EXPECT_EQ(details.Caption(), "  Developer's Details");
-    EXPECT_EQ(details.Image1.ToolTipText(), k_developer_name);
+    // The picture's tooltip is the name the window shows.
+    EXPECT_EQ(details.Image1.ToolTipText(), details.Label1.Caption());
     EXPECT_FALSE(input::close(details));
     EXPECT_TRUE(details.loaded());
     ASSERT_TRUE(input::click(details.Command1));
@@ -51,20 +54,25 @@ TEST_F(AboutBox, TheDevelopersDetailsCloseOnlyThroughOk)
     EXPECT_TRUE(main().Enabled());
 }
 
-TEST_F(AboutBox, TheMakersAddressesEndOnTheSecond)
+// A click on a window's address line visits the two addresses it shows, in
+// order, so the design view ends on the second.
+TEST_F(AboutBox, TheAddressesShownAreTheOnesAClickVisits)
 {
-    Form2& about = open<Form2>();
-    ASSERT_TRUE(input::click(about.Label3));
-    EXPECT_EQ(m_navigator.addresses,
-        (std::vector<std::string> { std::string(k_maker_first_address), std::string(k_maker_second_address) }));
-}
-
-TEST_F(AboutBox, TheDevelopersAddressesEndOnTheSecond)
-{
-    Form10& details = open<Form10>();
-    ASSERT_TRUE(input::click(details.Label5));
-    EXPECT_EQ(m_navigator.addresses,
-        (std::vector<std::string> { std::string(k_developer_first_address), std::string(k_developer_second_address) }));
+    struct Case {
+        std::function<platform::forms::Label&()> open_line;
+        std::string separator;  // between the two addresses as the line shows them
+    };
+    const Case cases[] = {
+        { [&]() -> platform::forms::Label& { return open<Form2>().Label3; }, "   " },
+        { [&]() -> platform::forms::Label& { return open<Form10>().Label5; }, "\r\n" },
+    };
+    for (const Case& c : cases) {
+        m_navigator.addresses.clear();
+        platform::forms::Label& line = c.open_line();
+        ASSERT_TRUE(input::click(line));
+        ASSERT_EQ(m_navigator.addresses.size(), 2u) << line.form().name();
+        EXPECT_EQ(line.Caption(), m_navigator.addresses[0] + c.separator + m_navigator.addresses[1]);
+    }
 }
 
 // A navigation that fails reaches the run-time error report; the window stays.

@@ -1,18 +1,17 @@
 #include "platform/dhtml/control/DHTMLEdit.h"
 
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/UserInput.h"
 #include "platform/forms/headless/HeadlessBackend.h"
+#include "tests/support/TemporaryRoot.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace platform::dhtml {
 namespace {
@@ -56,11 +55,6 @@ class DHTMLEditTest : public ::testing::Test {
 protected:
     DHTMLEditTest()
     {
-        m_root = std::filesystem::temp_directory_path()
-            / ("tessary-dhtmledit-" + std::to_string(std::random_device {}()) + "-"
-                + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(m_root / "c");
-        setenv("TESSARY_ROOT", m_root.c_str(), 1);
         auto backend = std::make_unique<forms::HeadlessBackend>();
         m_backend = backend.get();
         m_app
@@ -68,16 +62,12 @@ protected:
         m_app->dispatch([] { forms::form<ViewWindow>().show(); });
         window().events.clear();
     }
-    ~DHTMLEditTest() override
-    {
-        m_app.reset();
-        std::filesystem::remove_all(m_root);
-    }
+    ~DHTMLEditTest() override { m_app.reset(); }
 
     ViewWindow& window() { return forms::form<ViewWindow>(); }
     DHTMLEdit& view() { return window().DHTMLEdit1; }
 
-    std::filesystem::path m_root;
+    tessary_test::TemporaryRoot m_root { "tessary-dhtmledit" };
     forms::HeadlessBackend* m_backend = nullptr;
     std::unique_ptr<forms::Application> m_app;
 };
@@ -123,7 +113,7 @@ TEST_F(DHTMLEditTest, TurnsTheHostsInputIntoItsOwnEvents)
 
 TEST_F(DHTMLEditTest, LoadsDocumentsByCall)
 {
-    std::ofstream(m_root / "c" / "page.html") << "<HTML><BODY><P>file</P></BODY></HTML>";
+    std::ofstream(m_root.path() / "c" / "page.html") << "<HTML><BODY><P>file</P></BODY></HTML>";
     view().call("LoadDocument", { Value("C:\\page.html") });
     EXPECT_EQ(view().CurrentDocumentPath(), "C:\\page.html");
     EXPECT_FALSE(view().IsDirty());

@@ -2,7 +2,6 @@
 // from C++ and from scripts (select, then a command, then the window's
 // controls), with a host control that wires the editor as the design view does.
 #include "platform/dhtml/DesignEngine.h"
-#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/dialogs/FindDialog.h"
 #include "platform/dhtml/dialogs/FontDialog.h"
 #include "platform/dhtml/dialogs/FormsClipboard.h"
@@ -10,12 +9,13 @@
 #include "platform/dhtml/dialogs/HyperlinkDialog.h"
 #include "platform/dhtml/dialogs/PictureDialog.h"
 #include "platform/dhtml/dialogs/PropertiesDialog.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/error/Error.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/ScriptDriver.h"
 #include "platform/forms/Services.h"
 #include "platform/forms/headless/HeadlessBackend.h"
+#include "platform/forms/headless/ScriptDriver.h"
 
 #include <gtest/gtest.h>
 

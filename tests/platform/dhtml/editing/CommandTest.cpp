@@ -467,25 +467,6 @@ TEST_F(Commands, SelectAllSelectsTheBodyAndOnlyTellsTheObservers)
     EXPECT_THROW(run(dc::UNDO), Error);
 }
 
-TEST_F(Commands, StatesFollowTheSelection)
-{
-    load("<P align=center><B>Bold</B> <U>under</U></P><OL><LI>item</LI></OL><DIV style=\"position:absolute\">box</DIV>");
-    select("Bold");
-    EXPECT_TRUE(m_editor.query_state(dc::BOLD));
-    EXPECT_FALSE(m_editor.query_state(dc::ITALIC));
-    EXPECT_TRUE(m_editor.query_state(dc::JUSTIFYCENTER));
-    EXPECT_FALSE(m_editor.query_state(dc::JUSTIFYRIGHT));
-    select("under");
-    EXPECT_TRUE(m_editor.query_state(dc::UNDERLINE));
-    EXPECT_FALSE(m_editor.query_state(dc::BOLD));
-    select("item", true);
-    EXPECT_TRUE(m_editor.query_state(dc::ORDERLIST));
-    EXPECT_FALSE(m_editor.query_state(dc::UNORDERLIST));
-    select("box", true);
-    EXPECT_TRUE(m_editor.query_state(dc::MAKE_ABSOLUTE));
-    EXPECT_FALSE(m_editor.query_state(dc::DELETE));
-}
-
 TEST_F(Commands, UnchangedElementsKeepTheirSourceBytes)
 {
     load("<html><head><title>T</title></head><body bgcolor='white'>\n<p class=a>One &amp; two</p>\n<p>Three</p></body></html>");

@@ -2,8 +2,8 @@
 
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DocumentObserver.h"
-#include "platform/dhtml/control/DesignCommand.h"
 #include "platform/dhtml/editing/Clipboard.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/editing/Range.h"
 

@@ -2,7 +2,7 @@
 // reaches the engine and raises the control's events.
 #include "platform/dhtml/Text.h"
 #include "platform/dhtml/control/DHTMLEdit.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Range.h"
 #include "platform/dhtml/qt/DHTMLEditPeer.h"
 #include "platform/dhtml/qt/DesignView.h"

@@ -3,7 +3,7 @@
 #include "tests/platform/dhtml/qt/ViewFixture.h"
 
 #include "platform/dhtml/Text.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/typing/Typing.h"
 #include "platform/error/Error.h"
 

@@ -3,7 +3,7 @@
 // screenshots/ of the build folder, the design view on the left.
 #include "tests/platform/dhtml/qt/ViewFixture.h"
 
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "platform/dhtml/DesignEngine.h"
 #include "platform/dhtml/DocumentObserver.h"
-#include "platform/dhtml/control/DesignCommand.h"
+#include "platform/dhtml/editing/DesignCommand.h"
 #include "platform/dhtml/editing/Editor.h"
 #include "platform/dhtml/typing/Typing.h"
 #include "platform/error/Error.h"

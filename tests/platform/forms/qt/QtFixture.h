@@ -6,6 +6,7 @@
 #include "platform/forms/qt/WidgetPeer.h"
 #include "tests/platform/forms/TestWindow.h"
 #include "tests/platform/forms/qt/QStringPrinter.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 namespace forms_qt_test {
 
@@ -38,11 +38,8 @@ struct SeenBox {
 class QtFixture : public ::testing::Test {
 protected:
     QtFixture()
-        : m_root(std::filesystem::temp_directory_path() / ("forms-qt-test-" + std::to_string(::getpid())))
     {
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "c" / "Calyra");
-        ::setenv("TESSARY_ROOT", m_root.c_str(), 1);
+        std::filesystem::create_directories(m_root.path() / "c" / "Calyra");
         m_app = std::make_unique<Application>(
             "Forms Test", "", OnRuntimeError::keep_running, std::make_unique<qt::QtBackend>());
     }
@@ -51,7 +48,6 @@ protected:
     {
         m_app.reset();
         settle();
-        std::filesystem::remove_all(m_root);
     }
 
     Application& app() { return *m_app; }
@@ -110,7 +106,7 @@ protected:
     }
 
 private:
-    std::filesystem::path m_root;
+    tessary_test::TemporaryRoot m_root { "forms-qt-test" };
     std::unique_ptr<Application> m_app;
 };
 

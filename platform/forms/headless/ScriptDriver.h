@@ -7,8 +7,8 @@
 #include <vector>
 
 // The script driver: with FORMS_SCRIPT naming a script file, a program runs on the
-// headless backend and Application::run hands the script to it. The exact
-// semantics are described at the top of ScriptDriver.cpp.
+// headless backend, which hands the script to it. The exact semantics are
+// described at the top of ScriptDriver.cpp.
 namespace platform::forms {
 
 class Application;
@@ -52,9 +52,5 @@ private:
     std::size_t m_next = 0;
     int m_depth = 0;  // run_until calls under way
 };
-
-// Echoes a program start ("start "COMMAND TEXT" STYLE") on the headless backend;
-// the program-start layer calls it for every start it makes.
-void echo_program_start(std::string_view command_text, std::string_view style);
 
 }  // namespace platform::forms
